@@ -1,0 +1,102 @@
+"""Places sprites on atlas pages and paints the pages."""
+
+from dataclasses import dataclass, field
+
+from PIL import Image, ImageFilter
+
+from art_sources import ArtError
+
+MAX_PAGE_SIZE = 2048
+PAGE_WIDTHS = (512, 1024, 1536, MAX_PAGE_SIZE)
+PADDING = 2
+# Cells start on multiples of this, so that neighbours stay apart in the first smaller mipmap levels too.
+ALIGNMENT = 4
+
+
+def cell_size(sprite):
+    return tuple(-(-(side + 2 * PADDING) // ALIGNMENT) * ALIGNMENT for side in sprite.pixel_size)
+
+
+@dataclass
+class Page:
+    """A page that is filled from the top down, keeping every largest empty rectangle as (left, top, right, bottom)."""
+
+    free: list
+    places: list = field(default_factory=list)
+    width: int = 0
+    height: int = 0
+
+    def place(self, sprite):
+        width, height = cell_size(sprite)
+        corners = [(top, left) for left, top, right, bottom in self.free if right - left >= width and bottom - top >= height]
+        if not corners:
+            return False
+        y, x = min(corners)
+        self._occupy(x, y, x + width, y + height)
+        self.places.append((sprite, x + PADDING, y + PADDING))
+        self.width, self.height = max(self.width, x + width), max(self.height, y + height)
+        return True
+
+    def _occupy(self, x0, y0, x1, y1):
+        untouched, pieces = [], set()
+        for left, top, right, bottom in self.free:
+            if x0 >= right or x1 <= left or y0 >= bottom or y1 <= top:
+                untouched.append((left, top, right, bottom))
+            else:
+                around = [(left, top, x0, bottom), (x1, top, right, bottom), (left, top, right, y0), (left, y1, right, bottom)]
+                pieces.update(piece for piece in around if piece[0] < piece[2] and piece[1] < piece[3])
+
+        def is_inside(a, b):
+            return a != b and a[0] >= b[0] and a[1] >= b[1] and a[2] <= b[2] and a[3] <= b[3]
+
+        others = untouched + list(pieces)
+        self.free = untouched + [piece for piece in pieces if not any(is_inside(piece, other) for other in others)]
+
+
+def pack_at_width(sprites, width):
+    pages = []
+    for sprite in sorted(sprites, key=lambda sprite: (-sprite.pixel_size[1], -sprite.pixel_size[0], sprite.name)):
+        if not any(page.place(sprite) for page in pages):
+            pages.append(Page([(0, 0, width, MAX_PAGE_SIZE)]))
+            pages[-1].place(sprite)
+    return pages
+
+
+def pack(sprites):
+    """The fewest, and then the smallest, pages that hold the sprites."""
+    for sprite in sprites:
+        if max(cell_size(sprite)) > MAX_PAGE_SIZE:
+            raise ArtError(f"{sprite.source}: '{sprite.name}' does not fit on a page; lower its data-scale")
+    widest = max(cell_size(sprite)[0] for sprite in sprites)
+    layouts = [pack_at_width(sprites, width) for width in PAGE_WIDTHS if width >= widest]
+    return min(layouts, key=lambda pages: (len(pages), sum(page.width * page.height for page in pages)))
+
+
+def bleed(picture):
+    """Gives the clear pixels beside a shape its colour, so that filtering draws no dark fringe."""
+    alpha = picture.getchannel("A")
+    spread = picture.convert("RGBa").filter(ImageFilter.BoxBlur(1)).convert("RGBA")
+    result = Image.composite(picture, spread, alpha.point(lambda value: 255 if value else 0))
+    result.putalpha(alpha)
+    return result
+
+
+def extrude(picture):
+    """The picture with its outermost pixels repeated over the padding."""
+    width, height = picture.size
+    result = Image.new("RGBA", (width + 2 * PADDING, height + 2 * PADDING))
+    result.paste(picture, (PADDING, PADDING))
+    for step in range(PADDING):
+        result.paste(picture.crop((0, 0, 1, height)), (step, PADDING))
+        result.paste(picture.crop((width - 1, 0, width, height)), (PADDING + width + step, PADDING))
+    for step in range(PADDING):
+        result.paste(result.crop((0, PADDING, result.width, PADDING + 1)), (0, step))
+        result.paste(result.crop((0, PADDING + height - 1, result.width, PADDING + height)), (0, PADDING + height + step))
+    return result
+
+
+def paint(page, cache):
+    image = Image.new("RGBA", (page.width, page.height))
+    for sprite, x, y in page.places:
+        image.paste(extrude(bleed(sprite.render(cache))), (x - PADDING, y - PADDING))
+    return image

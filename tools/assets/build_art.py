@@ -1,0 +1,68 @@
+"""Builds the atlas pages and sprites.xml. Usage: build_art.py ART_FOLDER OUTPUT_FOLDER CACHE_FOLDER"""
+
+import hashlib
+import os
+import sys
+import xml.etree.ElementTree as ET
+from concurrent.futures import ThreadPoolExecutor
+from itertools import groupby
+from pathlib import Path
+
+import art_packing
+from art_sources import ArtError, load_sprites
+
+
+def page_digest(page):
+    layout = repr([(sprite.digest, x, y) for sprite, x, y in page.places])
+    return hashlib.sha1(layout.encode() + Path(art_packing.__file__).read_bytes()).hexdigest()
+
+
+def write_page(page, path, cache):
+    stamp = cache / f"{path.stem}.stamp"
+    digest = page_digest(page)
+    if not (path.exists() and stamp.exists() and stamp.read_text() == digest):
+        stamp.unlink(missing_ok=True)
+        art_packing.paint(page, cache).save(path, compress_level=3)
+        stamp.write_text(digest)
+
+
+def write_index(pages, path):
+    root = ET.Element("Sprites")
+    for file, page in pages.items():
+        atlas = ET.SubElement(root, "Atlas", file=file, width=str(page.width), height=str(page.height))
+        for sprite, x, y in sorted(page.places, key=lambda place: place[0].name):
+            w, h = sprite.pixel_size
+            element = ET.SubElement(atlas, "Sprite", name=sprite.name, x=str(x), y=str(y), w=str(w), h=str(h),
+                                    width=f"{sprite.width:g}", height=f"{sprite.height:g}")
+            if sprite.slice:
+                element.set("slice", sprite.slice)
+    ET.indent(root)
+    ET.ElementTree(root).write(path, encoding="unicode")
+
+
+def build(art_folder, output, cache):
+    output.mkdir(parents=True, exist_ok=True)
+    cache.mkdir(parents=True, exist_ok=True)
+    sprites = load_sprites(art_folder)
+    pages = {f"{atlas}-{number}.png": page
+             for atlas, members in groupby(sprites, key=lambda sprite: sprite.atlas)
+             for number, page in enumerate(art_packing.pack(list(members)))}
+
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(lambda sprite: sprite.render(cache).close(), sprites))
+        list(pool.map(lambda file: write_page(pages[file], output / file, cache), pages))
+
+    for folder, wanted in ((output, pages), (cache, {f"{sprite.digest}.png" for sprite in sprites})):
+        for path in folder.glob("*.png"):
+            if path.name not in wanted:
+                path.unlink()
+    write_index(pages, output / "sprites.xml")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    try:
+        build(*map(Path, sys.argv[1:]))
+    except ArtError as error:
+        sys.exit(f"error: {error}")
