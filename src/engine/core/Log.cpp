@@ -100,4 +100,12 @@ std::string callStack(int skippedFrames) {
     return text;
 }
 
+std::string callStackOnOneLine() {
+    std::string text = callStack(1);
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
+        text.replace(at, 1, at + 1 == text.size() ? "" : " -> ");
+    }
+    return text;
+}
+
 } // namespace brackwell::Log

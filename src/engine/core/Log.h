@@ -26,6 +26,8 @@ void setConsoleVerbose(bool isVerbose);
 
 // The caller's call stack, a frame a line, without its `skippedFrames` innermost frames.
 std::string callStack(int skippedFrames = 0);
+// The same with " -> " between the frames.
+std::string callStackOnOneLine();
 
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {
