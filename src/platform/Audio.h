@@ -46,7 +46,6 @@ public:
     // A WAV, Ogg or FLAC file, by its full path. Null when it is missing or unreadable.
     virtual std::shared_ptr<AudioClip> loadClip(const std::string& path) = 0;
 
-    // A voice must be destroyed before the service is.
     virtual std::unique_ptr<AudioVoice> createVoice() = 0;
 
     virtual float listenerVolume() const = 0;

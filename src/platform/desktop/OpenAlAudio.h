@@ -1,16 +1,13 @@
-// Sound through OpenAL. Short clips are decoded when first played and kept; long ones are streamed from their files.
+// Sound through OpenAL. Every voice streams its clip from the file, a second ahead, so no clip is held in memory.
 #pragma once
 
 #include "platform/Audio.h"
 
 #include <vector>
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace brackwell {
 
-class OpenAlVoice;
+struct OpenAlOutput;
 
 class OpenAlAudio : public Audio {
 public:
@@ -22,9 +19,7 @@ public:
     // A device that plays nothing aloud, and whose voices move on only as far as mix() is asked for.
     static std::unique_ptr<OpenAlAudio> openLoopback();
 
-    ~OpenAlAudio() override;
-    OpenAlAudio(const OpenAlAudio&) = delete;
-    OpenAlAudio& operator=(const OpenAlAudio&) = delete;
+    explicit OpenAlAudio(std::shared_ptr<OpenAlOutput> output) : output(std::move(output)) {}
 
     // The next mono samples of a loopback device.
     std::vector<float> mix(int sampleCount);
@@ -37,15 +32,9 @@ public:
     void update() override;
 
 private:
-    OpenAlAudio(ALCdevice* device, ALCcontext* context, bool isLoopback);
-    static std::unique_ptr<OpenAlAudio> start(ALCdevice* device, const int* attributes);
-
-    ALCdevice* device;
-    ALCcontext* context;
-    bool isLoopback;
-    bool isHeld = false;
+    std::shared_ptr<OpenAlOutput> output;
     float masterVolume = 1;
-    std::vector<OpenAlVoice*> voices;
+    bool isHeld = false;
 };
 
 } // namespace brackwell

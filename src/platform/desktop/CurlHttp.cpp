@@ -1,0 +1,47 @@
+#include "platform/desktop/CurlHttp.h"
+
+#include "platform/desktop/CurlTransfer.h"
+#include "platform/desktop/SystemClock.h"
+
+namespace brackwell {
+
+CurlHttp::CurlHttp(const Device& device, std::string extraCertificateFile)
+    : device(device), extraCertificateFile(std::move(extraCertificateFile)) {}
+
+std::unique_ptr<HttpTransfer> CurlHttp::send(const HttpRequest& request) {
+    if (!pool) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        pool = std::make_shared<CurlPool>();
+    }
+    return std::make_unique<CurlTransfer>(pool, request, extraCertificateFile);
+}
+
+void CurlHttp::poll() {
+    while (isBusy() && !device.isNetworkReachable()) {
+        pool->running.begin()->second->finish(CURLE_COULDNT_CONNECT);
+    }
+    if (!isBusy()) {
+        return;
+    }
+    int remaining = 0;
+    curl_multi_perform(pool->multi.get(), &remaining);
+    while (const CURLMsg* message = curl_multi_info_read(pool->multi.get(), &remaining)) {
+        if (message->msg == CURLMSG_DONE) {
+            pool->running.at(message->easy_handle)->finish(message->data.result);
+        }
+    }
+}
+
+bool CurlHttp::isBusy() const {
+    return pool && !pool->running.empty();
+}
+
+void CurlHttp::waitUntilIdle(double seconds) {
+    constexpr int NAP_MILLISECONDS = 10;
+    const SystemClock stopwatch;
+    for (poll(); isBusy() && stopwatch.realSeconds() < seconds; poll()) {
+        curl_multi_poll(pool->multi.get(), nullptr, 0, NAP_MILLISECONDS, nullptr);
+    }
+}
+
+} // namespace brackwell

@@ -1,0 +1,125 @@
+#include "platform/desktop/CurlTransfer.h"
+
+namespace brackwell {
+namespace {
+
+constexpr std::size_t MAX_RESPONSE_BYTES = std::size_t{64} << 20;
+constexpr long MAX_REDIRECTS = 8;
+
+} // namespace
+
+template <class Value>
+void CurlTransfer::set(CURLoption option, Value value) {
+    curl_easy_setopt(handle.get(), option, value);
+}
+
+CurlTransfer::CurlTransfer(std::shared_ptr<CurlPool> sharedPool, const HttpRequest& request,
+                           const std::string& extraCertificateFile)
+    : pool(std::move(sharedPool)) {
+    set(CURLOPT_URL, request.url.c_str());
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    set(CURLOPT_ACCEPT_ENCODING, "");
+    set(CURLOPT_ERRORBUFFER, errorDetail.data());
+    set(CURLOPT_WRITEFUNCTION, &receive);
+    set(CURLOPT_WRITEDATA, this);
+    setSecurity(request.url, extraCertificateFile);
+    setContent(request);
+    curl_multi_add_handle(pool->multi.get(), handle.get());
+    pool->running[handle.get()] = this;
+}
+
+CurlTransfer::~CurlTransfer() {
+    leavePool();
+}
+
+void CurlTransfer::setSecurity(const std::string& url, const std::string& extraCertificateFile) {
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http:") ? "http,https" : "https");
+    if (!extraCertificateFile.empty()) {
+        // The file takes the place of the system's bundle, so the system's certificates come from their folder.
+        set(CURLOPT_CAINFO, extraCertificateFile.c_str());
+        set(CURLOPT_CAPATH, curl_version_info(CURLVERSION_NOW)->capath);
+    }
+}
+
+void CurlTransfer::setContent(const HttpRequest& request) {
+    if (request.method != HttpRequest::Method::GET) {
+        sent = request.method == HttpRequest::Method::FORM_POST ? encodeForm(request) : request.body;
+        set(CURLOPT_POSTFIELDS, sent.c_str());
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(sent.size()));
+    }
+    headers.reset(curl_slist_append(nullptr, "Expect:")); // saves a round trip before a long body
+    for (const auto& [name, value] : request.headers) {
+        curl_slist_append(headers.get(), (name + ": " + value).c_str());
+    }
+    set(CURLOPT_HTTPHEADER, headers.get());
+}
+
+std::string CurlTransfer::encodeForm(const HttpRequest& request) const {
+    const auto escaped = [this](const std::string& text) {
+        const std::unique_ptr<char, decltype(&curl_free)> result(
+            curl_easy_escape(handle.get(), text.c_str(), static_cast<int>(text.size())), curl_free);
+        return std::string(result ? result.get() : "");
+    };
+    std::string form;
+    for (const auto& [name, value] : request.form) {
+        form += (form.empty() ? "" : "&") + escaped(name) + "=" + escaped(value);
+    }
+    return form;
+}
+
+int CurlTransfer::status() const {
+    long code = 0;
+    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &code);
+    return static_cast<int>(code);
+}
+
+float CurlTransfer::uploadProgress() const {
+    return progress(CURLINFO_SIZE_UPLOAD_T, CURLINFO_CONTENT_LENGTH_UPLOAD_T);
+}
+
+float CurlTransfer::downloadProgress() const {
+    return progress(CURLINFO_SIZE_DOWNLOAD_T, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+}
+
+float CurlTransfer::progress(CURLINFO doneBytes, CURLINFO totalBytes) const {
+    if (hasEnded && failure.empty()) {
+        return 1;
+    }
+    curl_off_t done = 0;
+    curl_off_t total = 0;
+    curl_easy_getinfo(handle.get(), doneBytes, &done);
+    curl_easy_getinfo(handle.get(), totalBytes, &total);
+    return total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0;
+}
+
+void CurlTransfer::finish(CURLcode result) {
+    if (result != CURLE_OK) {
+        failure = errorDetail.front() != '\0' ? errorDetail.data() : curl_easy_strerror(result);
+        received.clear(); // half a reply must not pass for one
+    }
+    hasEnded = true;
+    leavePool();
+}
+
+void CurlTransfer::leavePool() {
+    if (pool->running.erase(handle.get()) > 0) {
+        curl_multi_remove_handle(pool->multi.get(), handle.get());
+    }
+}
+
+std::size_t CurlTransfer::receive(char* data, std::size_t size, std::size_t count, void* self) {
+    std::string& received = static_cast<CurlTransfer*>(self)->received;
+    if (received.size() + size * count > MAX_RESPONSE_BYTES) {
+        return 0;
+    }
+    received.append(data, size * count);
+    return size * count;
+}
+
+} // namespace brackwell

@@ -1,0 +1,56 @@
+// One libcurl transfer: the request as curl's options, and the response as it arrives.
+#pragma once
+
+#include "platform/Http.h"
+
+#include <curl/curl.h>
+
+#include <array>
+
+namespace brackwell {
+
+class CurlTransfer;
+
+// The connections and the transfers on their way. The service and its transfers share it, so they may go in any order.
+struct CurlPool {
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+    std::map<CURL*, CurlTransfer*> running;
+};
+
+class CurlTransfer : public HttpTransfer {
+public:
+    CurlTransfer(std::shared_ptr<CurlPool> pool, const HttpRequest& request, const std::string& extraCertificateFile);
+    ~CurlTransfer() override;
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    bool isDone() const override { return hasEnded; }
+    int status() const override;
+    const std::string& error() const override { return failure; }
+    const std::string& body() const override { return received; }
+    float uploadProgress() const override;
+    float downloadProgress() const override;
+
+    void finish(CURLcode result);
+
+private:
+    template <class Value>
+    void set(CURLoption option, Value value);
+    void setSecurity(const std::string& url, const std::string& extraCertificateFile);
+    void setContent(const HttpRequest& request);
+    std::string encodeForm(const HttpRequest& request) const;
+    float progress(CURLINFO doneBytes, CURLINFO totalBytes) const;
+    void leavePool();
+    static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
+
+    std::shared_ptr<CurlPool> pool;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+    std::array<char, CURL_ERROR_SIZE> errorDetail{};
+    std::string sent;
+    std::string received;
+    std::string failure;
+    bool hasEnded = false;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
+};
+
+} // namespace brackwell

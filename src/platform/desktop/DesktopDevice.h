@@ -1,0 +1,27 @@
+// A desktop computer as a device. It has a network unless started offline, as a server on the same machine is always
+// within reach.
+#pragma once
+
+#include "platform/Device.h"
+#include "platform/PlatformOptions.h"
+
+namespace brackwell {
+
+class DesktopDevice : public Device {
+public:
+    explicit DesktopDevice(const PlatformOptions& options);
+
+    // "quillory" in the user's data folder.
+    static std::string defaultDataFolder();
+
+    bool isNetworkReachable() const override { return hasNetwork; }
+    void openUrl(const std::string& url) override;
+    std::string dataFolder() const override { return folder; }
+    std::string cacheFolder() const override { return folder + "/cache"; }
+
+private:
+    bool hasNetwork;
+    std::string folder;
+};
+
+} // namespace brackwell

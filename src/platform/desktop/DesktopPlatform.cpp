@@ -1,0 +1,29 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include "platform/Platform.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/OpenAlAudio.h"
+#include "platform/desktop/SharedServices.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/headless/SilentAudio.h"
+
+namespace brackwell {
+
+DesktopPlatform::DesktopPlatform(const PlatformOptions& options) {
+    const Clock& clock = Platform::install<Clock>(std::make_unique<SystemClock>());
+    Platform::install<Device>(std::make_unique<DesktopDevice>(options));
+    Platform::install<Window>(std::make_unique<DesktopWindow>(options));
+    if (auto audible = OpenAlAudio::openDevice()) {
+        Platform::install<Audio>(std::move(audible));
+    } else {
+        Platform::install<Audio>(std::make_unique<SilentAudio>(clock));
+    }
+    installSharedServices(options);
+}
+
+DesktopPlatform::~DesktopPlatform() {
+    Platform::uninstallAll();
+}
+
+} // namespace brackwell

@@ -1,0 +1,41 @@
+// The game's resizable window, with the left mouse button as the finger. The app is laid out for portrait screens, so
+// in a window wider than a tablet it gets a column in the middle.
+#pragma once
+
+#include "platform/PlatformOptions.h"
+#include "platform/Window.h"
+#include "platform/desktop/GlSurface.h"
+
+namespace brackwell {
+
+class DesktopWindow : public Window {
+public:
+    explicit DesktopWindow(const PlatformOptions& options);
+
+    int width() const override { return column.width; }
+    int height() const override { return column.height; }
+    float dpi() const override { return options.dpiAt(width(), height()); }
+    ScreenArea safeArea() const override { return {0, 0, width(), height() - options.notchHeight}; }
+    std::optional<WindowEvent> pollEvent() override;
+    void waitForEvent(double seconds) override;
+    void startTextInput(ScreenArea field) override;
+    void stopTextInput() override;
+    std::string clipboardText() const override;
+    void setClipboardText(const std::string& text) override;
+    void makeContextCurrent() override { surface.makeCurrent(); }
+    void present() override;
+
+private:
+    void measure();
+    void moveFrameToColumn() const;
+    std::optional<WindowEvent> translate(const SDL_Event& event);
+    std::optional<WindowEvent> translateWindowChange(const SDL_WindowEvent& event);
+    WindowEvent pointerEvent(WindowEvent::Type type, int x, int y) const;
+
+    PlatformOptions options;
+    GlSurface surface{GlSurface::Kind::ON_SCREEN};
+    ScreenArea column; // in the window's pixels
+    float pixelsPerPoint = 1;
+};
+
+} // namespace brackwell

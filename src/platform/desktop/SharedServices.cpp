@@ -1,0 +1,26 @@
+#include "platform/desktop/SharedServices.h"
+
+#include "platform/Configuration.h"
+#include "platform/Platform.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/SqlitePreferences.h"
+
+#include <filesystem>
+
+namespace brackwell {
+
+void installSharedServices(const PlatformOptions& options) {
+    const std::string dataFolder = Platform::dataFolder();
+    std::filesystem::create_directories(dataFolder);
+    std::filesystem::create_directories(Platform::cacheFolder());
+
+    auto& configuration = Platform::install<Configuration>(std::make_unique<Configuration>());
+    configuration.environment = options.environment;
+    configuration.server = options.server;
+    configuration.readSettings(dataFolder + "/" + Configuration::FILE_NAME);
+
+    Platform::install<Preferences>(std::make_unique<SqlitePreferences>(dataFolder + "/preferences.db"));
+    Platform::install<Http>(std::make_unique<CurlHttp>(Platform::device(), options.extraCertificateFile));
+}
+
+} // namespace brackwell
