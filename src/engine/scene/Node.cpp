@@ -51,7 +51,9 @@ Node& Node::createChild(std::string childName) {
 Node& Node::adopt(std::unique_ptr<Node> tree) {
     Node& adopted = *childNodes.emplace_back(std::move(tree));
     adopted.parentNode = this;
+    adopted.layoutSlot.reset();
     adopted.invalidate();
+    adopted.requestLayout();
     if (isAlive()) {
         adopted.refreshActivity();
     } else {
@@ -61,6 +63,7 @@ Node& Node::adopt(std::unique_ptr<Node> tree) {
 }
 
 std::unique_ptr<Node> Node::detach() {
+    parentNode->requestLayout();
     return takeOut(std::exchange(parentNode, nullptr)->childNodes, this);
 }
 
@@ -103,6 +106,7 @@ void Node::setSiblingIndex(int index) {
         auto& siblings = parentNode->childNodes;
         std::unique_ptr<Node> self = takeOut(siblings, this);
         siblings.insert(siblings.begin() + std::clamp(index, 0, parentNode->childCount()), std::move(self));
+        parentNode->requestLayout();
     }
 }
 
@@ -141,6 +145,9 @@ void Node::expireTree() {
 void Node::setActive(bool value) {
     if (active != value) {
         active = value;
+        if (parentNode) {
+            parentNode->requestLayout();
+        }
         refreshActivity();
     }
 }

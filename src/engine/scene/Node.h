@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,8 +121,17 @@ public:
     // The transform and rectangle of another node.
     void copyPlacement(const Node& other);
 
+    // --- Layout. What a row, column or grid decides lies over the node's own size and anchors, which stay as set.
+
+    // The node's share of the spare room in a row or column.
+    float grow() const { return growWeight; }
+    void setGrow(float value);
+    // Call when what the node measures has changed. The tree, sizes and anchors report their own changes.
+    void requestLayout();
+
 private:
     friend class Component;
+    friend class LayoutPass;
     friend class Scene;
 
     std::unique_ptr<Node> detach();
@@ -132,6 +142,10 @@ private:
 
     template <class Value>
     void place(Value& member, Value value);
+    template <class Value>
+    void reshape(Value& member, Value value);
+    void setLayoutSlot(std::optional<Rect> value);
+    void setFittedSize(Vec2 value);
     void invalidate();
     void resolve() const;
     Vec2 anchorPoint() const;
@@ -152,6 +166,13 @@ private:
     Vec2 anchorHigh{0.5f};
     Vec2 pivotPoint{0.5f};
     Vec2 extraSize{0};
+
+    float growWeight = 0;
+    // Relative to the top-left corner of the parent's rectangle.
+    std::optional<Rect> layoutSlot;
+    Vec2 fittedSize{0};
+    Vec2 sizeAtLastLayout{0};
+    bool needsLayout = true;
 
     mutable bool isStale = true;
     mutable Rect cachedRect;

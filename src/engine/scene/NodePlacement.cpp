@@ -38,6 +38,14 @@ void Node::place(Value& member, Value value) {
     }
 }
 
+template <class Value>
+void Node::reshape(Value& member, Value value) {
+    if (member != value) {
+        place(member, value);
+        requestLayout();
+    }
+}
+
 // A fresh node always has fresh ancestors, so beneath a stale one there is nothing left to mark.
 void Node::invalidate() {
     if (!std::exchange(isStale, true)) {
@@ -53,7 +61,7 @@ void Node::resolve() const {
     }
     isStale = false;
     if (isRect) {
-        const Vec2 extent = anchorSpan() + extraSize;
+        const Vec2 extent = layoutSlot ? layoutSlot->size() : anchorSpan() + extraSize + fittedSize;
         cachedRect = {-extent.x * pivotPoint.x, -extent.y * pivotPoint.y, extent.x, extent.y};
     } else {
         cachedRect = {};
@@ -71,6 +79,9 @@ Vec2 Node::anchorPoint() const {
         return Vec2(0);
     }
     const Rect& outer = parentNode->rect();
+    if (layoutSlot) {
+        return Vec2(outer.x, outer.max().y) + layoutSlot->min() + layoutSlot->size() * pivotPoint;
+    }
     return outer.min() + outer.size() * glm::mix(anchorLow, anchorHigh, pivotPoint);
 }
 
@@ -138,8 +149,8 @@ Rect Node::worldRect() const {
 
 void Node::setAnchors(Vec2 min, Vec2 max) {
     place(isRect, true);
-    place(anchorLow, min);
-    place(anchorHigh, max);
+    reshape(anchorLow, min);
+    reshape(anchorHigh, max);
 }
 
 void Node::setPivot(Vec2 value) {
@@ -153,7 +164,7 @@ void Node::setAnchoredPosition(Vec2 value) {
 
 void Node::setSizeDelta(Vec2 value) {
     place(isRect, true);
-    place(extraSize, value);
+    reshape(extraSize, value);
 }
 
 void Node::setSize(Vec2 value) {
@@ -174,7 +185,29 @@ void Node::copyPlacement(const Node& other) {
     anchorHigh = other.anchorHigh;
     pivotPoint = other.pivotPoint;
     extraSize = other.extraSize;
+    growWeight = other.growWeight;
     invalidate();
+    requestLayout();
+}
+
+void Node::setGrow(float value) {
+    reshape(growWeight, value);
+}
+
+void Node::requestLayout() {
+    for (Node* node = this; node; node = node->active ? node->parentNode : nullptr) {
+        node->needsLayout = true;
+    }
+}
+
+void Node::setLayoutSlot(std::optional<Rect> value) {
+    place(isRect, isRect || value.has_value());
+    place(layoutSlot, value);
+}
+
+void Node::setFittedSize(Vec2 value) {
+    place(isRect, true);
+    place(fittedSize, value);
 }
 
 } // namespace brackwell

@@ -96,6 +96,7 @@ constexpr NodeAttribute NODE_ATTRIBUTES[] = {
     {"size", [](Node& node, std::string_view text) { node.setSizeDelta(read<Vec2>(text)); }},
     {"width", [](Node& node, std::string_view text) { node.setSizeDelta({read<float>(text), node.sizeDelta().y}); }},
     {"height", [](Node& node, std::string_view text) { node.setSizeDelta({node.sizeDelta().x, read<float>(text)}); }},
+    {"grow", [](Node& node, std::string_view text) { node.setGrow(read<float>(text)); }},
     {"anchor", setAnchor},
     {"pivot", [](Node& node, std::string_view text) { node.setPivot(read<Vec2>(text)); }},
     {"inset", setInset},
