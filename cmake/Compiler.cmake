@@ -10,7 +10,7 @@ set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers -Wno-missing-field-initializers
-                    -fno-omit-frame-pointer -ffp-contract=off -fdebug-compilation-dir=.)
+                    -pthread -fno-omit-frame-pointer -ffp-contract=off -fdebug-compilation-dir=.)
 add_link_options(-fuse-ld=lld-19 LINKER:--as-needed)
 
 if(QUILLORY_SANITIZE)
@@ -21,6 +21,6 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let every checkout on a machine share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()

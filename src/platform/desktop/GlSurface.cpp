@@ -31,12 +31,8 @@ GlSurface::GlSurface(Kind kind) : kind(kind) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-}
-
-GlSurface::~GlSurface() {
-    context.reset();
-    sdlWindow.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Loaded for the life of the process: drivers leave memory behind when they are unloaded.
+    require(SDL_GL_LoadLibrary(nullptr) == 0, "load the graphics driver");
 }
 
 void GlSurface::openWindow(int width, int height) {

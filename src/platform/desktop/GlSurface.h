@@ -13,9 +13,6 @@ public:
 
     // Starts SDL's video system, for the size of the display to be asked before there is a window. Throws on failure.
     explicit GlSurface(Kind kind);
-    ~GlSurface();
-    GlSurface(const GlSurface&) = delete;
-    GlSurface& operator=(const GlSurface&) = delete;
 
     // Replaces the window, if there is one; the context and all it holds are kept.
     void openWindow(int width, int height);

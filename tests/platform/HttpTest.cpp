@@ -1,0 +1,76 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+namespace brackwell {
+namespace {
+
+class HttpTest : public testing::Test {
+protected:
+    HttpTest() {
+        server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.status = 201;
+            response.set_content(request.get_header_value("X-Note") + "|" + request.body, "text/plain");
+        });
+        server.Get("/to-file",
+                   [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/hosts"); });
+        server.set_keep_alive_max_count(1);
+        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+    ~HttpTest() override {
+        server.stop();
+        thread.join();
+    }
+
+    static std::unique_ptr<HttpTransfer> fetch(const HttpRequest& request) {
+        auto transfer = Platform::http().send(request);
+        Platform::http().waitUntilIdle(60);
+        EXPECT_TRUE(transfer->isDone());
+        return transfer;
+    }
+
+    HeadlessPlatform platform;
+    httplib::Server server;
+    std::thread thread;
+    std::string address;
+};
+
+TEST_F(HttpTest, PostsBodiesFormsAndHeaders) {
+    using enum HttpRequest::Method;
+    const std::string body("a\0b", 3);
+    const auto raw = fetch({.method = POST, .url = address + "/echo", .headers = {{"X-Note", "hi"}}, .body = body});
+    EXPECT_EQ(raw->status(), 201);
+    EXPECT_EQ(raw->body(), "hi|" + body);
+    EXPECT_EQ(fetch({.method = FORM_POST, .url = address + "/echo", .form = {{"a b", "1&2"}, {"c", ""}}})->body(),
+              "|a%20b=1%262&c=");
+
+    const auto missing = fetch({.url = address + "/missing"});
+    EXPECT_EQ(missing->status(), 404);
+    EXPECT_EQ(missing->error(), "");
+}
+
+TEST_F(HttpTest, NeverReadsLocalFiles) {
+    for (const std::string& url : {std::string("file:///etc/hosts"), address + "/to-file"}) {
+        const auto transfer = fetch({.url = url});
+        EXPECT_NE(transfer->error(), "") << url;
+        EXPECT_EQ(transfer->body(), "") << url;
+    }
+}
+
+TEST_F(HttpTest, ATransferEndsWhenDroppedOrWithoutANetwork) {
+    Platform::http().send({.url = address});
+    EXPECT_FALSE(Platform::http().isBusy());
+
+    platform.device.hasNetwork = false;
+    const auto transfer = fetch({.url = address});
+    EXPECT_EQ(transfer->status(), 0);
+    EXPECT_NE(transfer->error(), "");
+}
+
+} // namespace
+} // namespace brackwell
