@@ -1,0 +1,57 @@
+#include "presentation/script/ScriptCommandManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Task.h"
+
+#include <cctype>
+#include <map>
+
+namespace brackwell::ScriptCommandManager {
+namespace {
+
+using Commands = std::map<std::string, std::shared_ptr<ScriptCommand>>;
+
+Commands& commands() {
+    // Sound assets may announce a match. Nothing answers to that, but it is no mistake either.
+    static Commands all = {
+        {"match3", std::make_shared<ScriptCommand>()},
+        {"match5", std::make_shared<ScriptCommand>()},
+        {"match7", std::make_shared<ScriptCommand>()},
+    };
+    return all;
+}
+
+std::string lowerCase(std::string name) {
+    for (char& letter : name) {
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return name;
+}
+
+Task<> executeLater(std::string commandText, float seconds) {
+    co_await waitSeconds(seconds);
+    execute(commandText);
+}
+
+} // namespace
+
+void add(const std::string& name, std::unique_ptr<ScriptCommand> command) {
+    commands()[lowerCase(name)] = std::move(command);
+}
+
+void execute(const std::string& commandText) {
+    const size_t colon = commandText.find(':');
+    const std::string name = lowerCase(commandText.substr(0, colon));
+    const auto found = commands().find(name);
+    if (found == commands().end()) {
+        Log::warning("Unrecognized ScriptCommand: {0}", name);
+        return;
+    }
+    found->second->execute(colon == std::string::npos ? "" : commandText.substr(colon + 1));
+}
+
+void executeDelayed(const std::string& commandText, float seconds) {
+    executeLater(commandText, seconds);
+}
+
+} // namespace brackwell::ScriptCommandManager
