@@ -1,5 +1,6 @@
 // What a component derives from to hear the pointer. An event goes to the node that was hit, or to its nearest
 // ancestor with an enabled component that has the handler; enter and exit go to every node on that path.
+// The mouse acts as a finger: it is over something only from its press to just after its release.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -15,12 +16,19 @@ struct PointerEvent {
     Vec2 delta{};
     Vec2 pressPosition{};
     Vec2 worldPosition{};
-    // Notches; y is positive away from the player.
-    Vec2 wheel{};
+    // Notches, positive away from the player.
+    float wheel = 0;
     // What is under the pointer now, what was under it at the press, and what is being dragged.
     Ref<Node> hovered;
     Ref<Node> pressed;
     Ref<Node> dragged;
+};
+
+// Makes its node's whole rectangle take touches, whatever is drawn there.
+struct TouchTarget {
+    virtual ~TouchTarget() = default;
+    // How far beyond the rectangle a touch still counts.
+    virtual Insets touchMargin() const { return {}; }
 };
 
 struct PointerDownHandler {
@@ -35,7 +43,7 @@ struct PointerUpHandler {
     virtual void onPointerUp(const PointerEvent& event) = 0;
 };
 
-// A press and a release on the same node, with no drag between them.
+// A press and a release on the same node, unless the press has meanwhile turned into the drag of another node.
 struct PointerClickHandler {
     virtual ~PointerClickHandler() = default;
     virtual void onPointerClick(const PointerEvent& event) = 0;
@@ -57,6 +65,8 @@ struct DragHandler {
     virtual ~DragHandler() = default;
     // Declining passes the drag to an ancestor.
     virtual bool acceptsDrag(const PointerEvent&) const { return true; }
+    // Whether a drag also rules out a click on the dragged node itself.
+    virtual bool dragCancelsClick() const { return false; }
     virtual void onBeginDrag(const PointerEvent&) {}
     virtual void onDrag(const PointerEvent&) {}
     virtual void onEndDrag(const PointerEvent&) {}
