@@ -1,11 +1,9 @@
 #include "common/json/FixedPoint.h"
 #include "common/json/JSON.h"
+#include "common/json/TypeName.h"
 #include "engine/core/Log.h"
 
-#include <cxxabi.h>
-
 #include <cmath>
-#include <cstdlib>
 
 namespace brackwell {
 
@@ -67,12 +65,6 @@ std::optional<ValueList> componentsOf(const Value& value) {
     return std::nullopt;
 }
 
-std::string typeName(const Value& value) {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(value.type().name(), nullptr, nullptr, nullptr), std::free);
-    return readable ? readable.get() : value.type().name();
-}
-
 } // namespace
 
 std::string JSON::ToString() const {
@@ -98,7 +90,7 @@ void JSON::buildJsonString(std::string& builder, std::string_view name, const Va
     } else if (const auto components = componentsOf(value)) {
         buildArray(builder, *components);
     } else {
-        Log::error("JSON.buildJsonString() Error with value type: {0}", typeName(value));
+        Log::error("JSON.buildJsonString() Error with value type: {0}", typeName(value.type()));
         builder += "null";
     }
 }
