@@ -3,7 +3,7 @@
 #include "common/json/NumberSyntax.h"
 #include "common/text/Text.h"
 #include "engine/core/Log.h"
-#include "platform/Platform.h"
+#include "platform/OperatingSystem.h"
 
 #include <algorithm>
 #include <cmath>
