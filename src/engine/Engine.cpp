@@ -1,0 +1,117 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/LayoutPass.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace brackwell {
+namespace {
+
+constexpr double PAUSED_NAP_SECONDS = 1;
+constexpr double PAUSED_TRANSFER_NAP_SECONDS = 0.05;
+
+double frameSeconds = 1.0 / Engine::DEFAULT_FRAME_RATE;
+bool isQuitAsked = false;
+
+} // namespace
+
+Engine::Engine() {
+    isQuitAsked = false;
+    Platform::setWarningReceiver([](const std::string& message) { Log::write(LogType::WARNING, message); });
+    Input::reset();
+    Scene::open(Platform::clock().realSeconds());
+}
+
+Engine::~Engine() {
+    Scene::notifyQuit();
+    Scene::close();
+    Platform::preferences().save();
+    Platform::setWarningReceiver({});
+}
+
+void Engine::run() {
+    Clock& clock = Platform::clock();
+    double frameDue = clock.realSeconds();
+    while (!isQuitAsked) {
+        step(Drawing::ON);
+        if (paused && !isQuitAsked) {
+            Platform::window().waitForEvent(Platform::http().isBusy() ? PAUSED_TRANSFER_NAP_SECONDS
+                                                                      : PAUSED_NAP_SECONDS);
+        }
+        // Counted from when the last frame was due, so that oversleeping doesn't add up; but lost time isn't made up.
+        const double now = clock.realSeconds();
+        frameDue = std::max(frameDue + frameSeconds, now);
+        clock.sleep(frameDue - now);
+    }
+}
+
+void Engine::step(Drawing drawing) {
+    if (paused) {
+        pollPlatform();
+        return;
+    }
+    Scene::beginFrame(Platform::clock().realSeconds());
+    Input::beginFrame();
+    pollPlatform();
+    Scene::update();
+    LayoutPass::run();
+    Platform::audio().update();
+    if (drawing == Drawing::ON) {
+        Platform::window().makeContextCurrent();
+        Platform::window().present();
+    }
+    Scene::endFrame();
+}
+
+void Engine::pollPlatform() {
+    while (const std::optional<WindowEvent> event = Platform::window().pollEvent()) {
+        Scene::guarded([&] { handle(*event); });
+    }
+    Platform::http().poll();
+}
+
+void Engine::handle(const WindowEvent& event) {
+    Input::record(event);
+    switch (event.type) {
+    case WindowEvent::Type::FOCUS_GAINED: setFocused(true); break;
+    case WindowEvent::Type::FOCUS_LOST: setFocused(false); break;
+    case WindowEvent::Type::PAUSED: setPaused(true); break;
+    case WindowEvent::Type::RESUMED: setPaused(false); break;
+    case WindowEvent::Type::QUIT: quit(); break;
+    default: break;
+    }
+}
+
+void Engine::setPaused(bool value) {
+    if (std::exchange(paused, value) != value) {
+        Platform::audio().setPaused(value);
+        Scene::notifyPause(value);
+        // An app in the background may be ended without another word.
+        Platform::preferences().save();
+    }
+}
+
+void Engine::setFocused(bool value) {
+    if (std::exchange(focused, value) != value) {
+        Scene::notifyFocus(value);
+    }
+}
+
+void Engine::setTargetFrameRate(int framesPerSecond) {
+    frameSeconds = 1.0 / framesPerSecond;
+}
+
+void Engine::quit() {
+    isQuitAsked = true;
+}
+
+bool Engine::isQuitting() {
+    return isQuitAsked;
+}
+
+} // namespace brackwell
