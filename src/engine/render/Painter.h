@@ -1,0 +1,67 @@
+// What a graphic draws with. Positions are in the local space of the graphic's node; the painter applies the
+// camera, the alpha of the groups above and the masks.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Brush.h"
+
+#include <optional>
+#include <span>
+
+namespace brackwell {
+
+class Batcher;
+class Sprite;
+
+class Painter {
+public:
+    struct Corner {
+        Vec3 position{0};
+        Vec2 uv{0};
+        Color color;
+    };
+
+    static constexpr size_t MAX_CORNERS = 8;
+
+    // `viewportSize` is in pixels.
+    Painter(Batcher& batcher, const Mat4& worldToClip, Vec2 viewportSize);
+
+    // `area` is in texture coordinates.
+    void drawRect(const Brush& brush, const Rect& rect, const Rect& area, Color color);
+    // An empty sprite gives a plain rectangle. The angle is in degrees, anticlockwise.
+    void drawSprite(const Sprite& sprite, Vec3 center, Vec2 size, float angle, Color color,
+                    Blend blend = Blend::NORMAL);
+    // Convex, with at most MAX_CORNERS corners.
+    void drawPolygon(const Brush& brush, std::span<const Corner> corners);
+
+    // From here on the positions of this graphic are in world space, as those of particles that trail behind.
+    void useWorldSpace() { localToClipMatrix = worldToClipMatrix; }
+
+    // Whether any of the rectangle can show.
+    bool isVisible(const Rect& rect) const;
+    bool isFacingAway() const;
+    // Where a local point falls, in pixels from the viewport's bottom-left corner.
+    Vec2 toPixels(Vec2 point) const;
+
+    // For a graphic that makes GL calls of its own: draws all that came before it, and gives its matrices.
+    void flush();
+    const Mat4& worldToClip() const { return worldToClipMatrix; }
+    const Mat4& localToClip() const { return localToClipMatrix; }
+    float alpha() const { return groupAlpha; }
+
+    // For the renderer, before each graphic. The mask is in world space.
+    void begin(const Mat4& localToWorld, float alpha, const std::optional<Rect>& mask);
+
+private:
+    Batcher& batcher;
+    Mat4 worldToClipMatrix;
+    Mat4 localToClipMatrix;
+    Vec2 viewportSize;
+    float groupAlpha = 1;
+    // What the masks leave of the viewport, which runs from -1 to 1.
+    Vec2 clipMin{-1};
+    Vec2 clipMax{1};
+};
+
+} // namespace brackwell

@@ -1,0 +1,32 @@
+#include "engine/render/RawImage.h"
+
+#include "engine/render/Painter.h"
+#include "engine/render/Texture.h"
+#include "engine/templates/Describe.h"
+
+namespace brackwell {
+
+DESCRIBE(RawImage) {
+    BASE(Graphic);
+    FIELDS(preserveAspect);
+    FIELD_AS("uvX", uvRect.x);
+    FIELD_AS("uvY", uvRect.y);
+    FIELD_AS("uvWidth", uvRect.width);
+    FIELD_AS("uvHeight", uvRect.height);
+}
+
+Vec2 RawImage::preferredSize(float /*maxWidth*/) const {
+    return texture ? Vec2(texture->size()) * glm::abs(uvRect.size()) : Vec2(0);
+}
+
+void RawImage::draw(Painter& painter) {
+    const Rect rect = preserveAspect ? fitInside(bounds(), preferredSize()) : bounds();
+    if (texture && isShowing(painter, rect)) {
+        const Rect whole = texture->wholeArea();
+        const Rect area =
+            Rect::fromCorners(whole.min() + whole.size() * uvRect.min(), whole.min() + whole.size() * uvRect.max());
+        painter.drawRect({texture.get()}, rect, area, color);
+    }
+}
+
+} // namespace brackwell

@@ -1,0 +1,92 @@
+#include "engine/render/RenderTexture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace brackwell {
+namespace {
+
+class FramebufferRestorer {
+public:
+    FramebufferRestorer() { glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous); }
+    FramebufferRestorer(const FramebufferRestorer&) = delete;
+    FramebufferRestorer& operator=(const FramebufferRestorer&) = delete;
+    ~FramebufferRestorer() { glBindFramebuffer(GL_FRAMEBUFFER, previous); }
+
+private:
+    GLint previous = 0;
+};
+
+GlObject bindNewFramebuffer() {
+    GlObject framebuffer(GlObject::Kind::FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    return framebuffer;
+}
+
+GlObject attachRenderbuffer(GLenum attachment, GLenum format, IVec2 size, int samples) {
+    GlObject buffer(GlObject::Kind::RENDERBUFFER);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
+    return buffer;
+}
+
+} // namespace
+
+RenderTexture::RenderTexture(int width, int height, int sampleCount)
+    : Texture(glm::max(IVec2(width, height), 1), Filter::SMOOTH), samples(sampleCount) {}
+
+void RenderTexture::upload() {
+    uploadPremultiplied(Bitmap::blank(width(), height()).pixels.data());
+
+    const FramebufferRestorer restorer;
+    framebuffer = bindNewFramebuffer();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object.id(), 0);
+
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const int extraSamples = samples > 1 ? std::min(samples, maxSamples) : 0;
+    if (extraSamples > 0) {
+        multisampleFramebuffer = bindNewFramebuffer();
+        multisampleColor = attachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size(), extraSamples);
+    }
+    depth = attachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, size(), extraSamples);
+}
+
+void RenderTexture::beginDrawing() {
+    bind();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, (multisampleFramebuffer ? multisampleFramebuffer : framebuffer).id());
+}
+
+void RenderTexture::endDrawing() {
+    if (multisampleFramebuffer) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.id());
+        glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Bitmap RenderTexture::readPixels() {
+    bind();
+    const FramebufferRestorer restorer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    Bitmap bitmap = readFramebuffer(size());
+    for (size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::BYTES_PER_PIXEL) {
+        std::uint8_t* pixel = &bitmap.pixels[i];
+        for (int channel = 0; pixel[3] > 0 && channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>(std::min(255, pixel[channel] * 255 / pixel[3]));
+        }
+    }
+    return bitmap;
+}
+
+Bitmap readFramebuffer(IVec2 size) {
+    Bitmap bitmap = Bitmap::blank(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    bitmap.flipRows();
+    return bitmap;
+}
+
+} // namespace brackwell

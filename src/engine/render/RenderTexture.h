@@ -1,0 +1,37 @@
+// A texture that a camera draws into: 8 bits a channel, with a 16-bit depth buffer. It is transparent until then.
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace brackwell {
+
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height, int sampleCount = 1);
+
+    std::string name;
+
+    int sampleCount() const { return samples; }
+    Rect wholeArea() const override { return {0, 0, 1, 1}; }
+
+    // What has been drawn so far. The current render target stays current.
+    Bitmap readPixels();
+
+    // For the renderer: all drawing between the two goes into this texture.
+    void beginDrawing();
+    void endDrawing();
+
+private:
+    void upload() override;
+
+    int samples;
+    GlObject framebuffer;
+    GlObject depth;
+    GlObject multisampleFramebuffer;
+    GlObject multisampleColor;
+};
+
+// The pixels of the bound framebuffer as they stand, top row first.
+Bitmap readFramebuffer(IVec2 size);
+
+} // namespace brackwell

@@ -1,0 +1,72 @@
+// A picture that can be drawn. Making one costs no GL: its pixels reach the GPU, premultiplied, when it is first
+// drawn. Textures are held by std::shared_ptr.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/GlObject.h"
+#include "platform/Bitmap.h"
+
+#include <string>
+
+namespace brackwell {
+
+class Texture {
+public:
+    // MIPMAPPED stays smooth when drawn much smaller; SHARP keeps hard pixel edges, as a QR code needs.
+    enum class Filter { SMOOTH, MIPMAPPED, SHARP };
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    int width() const { return dimensions.x; }
+    int height() const { return dimensions.y; }
+    IVec2 size() const { return dimensions; }
+
+    // The texture coordinates of the whole picture, from its bottom-left corner.
+    virtual Rect wholeArea() const { return {0, 1, 1, -1}; }
+
+    // Binds it to the active texture unit.
+    virtual void bind();
+
+protected:
+    Texture(IVec2 size, Filter filter) : dimensions(size), filter(filter) {}
+
+    // Fills the bound, newly made GL texture.
+    virtual void upload() = 0;
+    void uploadPremultiplied(const std::uint8_t* pixels) const;
+    void uploadStraight(Bitmap bitmap) const;
+
+    IVec2 dimensions;
+    GlObject object;
+
+private:
+    Filter filter;
+};
+
+// A texture of pixels that stay in memory, where they can be read or replaced.
+class BitmapTexture : public Texture {
+public:
+    explicit BitmapTexture(Bitmap bitmap, Filter filter = Filter::SMOOTH);
+
+    const Bitmap& bitmap() const { return pixels; }
+    void setBitmap(Bitmap bitmap);
+
+private:
+    void upload() override { uploadStraight(pixels); }
+
+    Bitmap pixels;
+};
+
+// A packaged picture. The file is read when it is first drawn, and no copy stays in memory.
+class ResourceTexture : public Texture {
+public:
+    ResourceTexture(std::string path, IVec2 size) : Texture(size, Filter::MIPMAPPED), path(std::move(path)) {}
+
+private:
+    void upload() override;
+
+    std::string path;
+};
+
+} // namespace brackwell
