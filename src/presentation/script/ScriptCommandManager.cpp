@@ -1,9 +1,9 @@
 #include "presentation/script/ScriptCommandManager.h"
 
+#include "common/text/Text.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 
-#include <cctype>
 #include <map>
 
 namespace brackwell::ScriptCommandManager {
@@ -21,13 +21,6 @@ Commands& commands() {
     return all;
 }
 
-std::string lowerCase(std::string name) {
-    for (char& letter : name) {
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    }
-    return name;
-}
-
 Task<> executeLater(std::string commandText, float seconds) {
     co_await waitSeconds(seconds);
     execute(commandText);
@@ -36,12 +29,12 @@ Task<> executeLater(std::string commandText, float seconds) {
 } // namespace
 
 void add(const std::string& name, std::unique_ptr<ScriptCommand> command) {
-    commands()[lowerCase(name)] = std::move(command);
+    commands()[Common::toLower(name)] = std::move(command);
 }
 
 void execute(const std::string& commandText) {
     const size_t colon = commandText.find(':');
-    const std::string name = lowerCase(commandText.substr(0, colon));
+    const std::string name = Common::toLower(commandText.substr(0, colon));
     const auto found = commands().find(name);
     if (found == commands().end()) {
         Log::warning("Unrecognized ScriptCommand: {0}", name);
