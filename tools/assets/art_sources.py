@@ -33,12 +33,12 @@ class Sprite:
     svg: str
     width: float
     height: float
-    scale: float
+    scale: tuple[float, float]
     slice: str | None
 
     @property
     def pixel_size(self):
-        return max(1, round(self.width * self.scale)), max(1, round(self.height * self.scale))
+        return max(1, round(self.width * self.scale[0])), max(1, round(self.height * self.scale[1]))
 
     @property
     def digest(self):
@@ -161,7 +161,8 @@ def make_sprite(path, atlas, source, variant, shared):
         left, top, right, bottom = map(float, borders.split())
         if left + right >= width or top + bottom >= height:
             raise ArtError("data-slice leaves no middle to stretch")
-    scale = float(root.get("data-scale", 1))
+    factors = root.get("data-scale", "1").split()
+    scale = float(factors[0]), float(factors[-1])
     return Sprite(variant.get("name", path.stem), atlas, path, ET.tostring(root, "unicode"), width, height, scale, borders)
 
 
