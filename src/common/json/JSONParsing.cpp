@@ -2,8 +2,11 @@
 #include "common/json/NumberSyntax.h"
 #include "engine/core/Log.h"
 
+// The reader's stack adds to its null pointer to learn that it needs memory, which the sanitizer would stop at.
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+#pragma clang attribute pop
 
 #include <unordered_set>
 
