@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutPass.h"
 #include "platform/Platform.h"
@@ -62,7 +63,7 @@ void Engine::step(Drawing drawing) {
     LayoutPass::run();
     Platform::audio().update();
     if (drawing == Drawing::ON) {
-        Platform::window().makeContextCurrent();
+        Renderer::drawFrame();
         Platform::window().present();
     }
     Scene::endFrame();

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brackwell {
 
@@ -52,6 +53,13 @@ struct ScreenArea {
     bool operator==(const ScreenArea&) const = default;
 };
 
+struct Resolution {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Resolution&) const = default;
+};
+
 class Window {
 public:
     virtual ~Window() = default;
@@ -61,6 +69,8 @@ public:
     virtual float dpi() const = 0;
     // The part that no notch or system bar covers.
     virtual ScreenArea safeArea() const = 0;
+    // One for each mode of the display, so a size comes once for each of its refresh rates.
+    virtual std::vector<Resolution> resolutions() const { return {{width(), height()}}; }
 
     virtual std::optional<WindowEvent> pollEvent() = 0;
     // Sleeps until there is an event to poll, or the time is up.

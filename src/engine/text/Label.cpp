@@ -59,8 +59,15 @@ Label::Label() : cache(std::make_unique<Cache>()) {}
 
 Label::~Label() = default;
 
+void Label::setText(std::string value) {
+    if (markup != value) {
+        markup = std::move(value);
+        node().requestLayout();
+    }
+}
+
 void Label::setLiteralText(std::string_view value) {
-    markup = RichText::escape(value);
+    setText(RichText::escape(value));
 }
 
 std::string Label::plainText() const {

@@ -12,6 +12,7 @@ class Label : public Graphic {
     DESCRIBED;
 
 public:
+    // After changing this in a row or column, call node().requestLayout().
     TextStyle format;
     TextEffects effects;
 
@@ -20,7 +21,7 @@ public:
 
     // With its tags.
     const std::string& text() const { return markup; }
-    void setText(std::string value) { markup = std::move(value); }
+    void setText(std::string value);
     // For a name, a chat line or any other text from outside: it is shown exactly as it stands.
     void setLiteralText(std::string_view value);
     std::string plainText() const;

@@ -80,6 +80,16 @@ void DesktopWindow::measure() {
     pixelsPerPoint = static_cast<float>(column.height) / static_cast<float>(std::max(pointsHigh, 1));
 }
 
+std::vector<Resolution> DesktopWindow::resolutions() const {
+    std::vector<Resolution> modes;
+    for (int index = 0; index < SDL_GetNumDisplayModes(0); ++index) {
+        if (SDL_DisplayMode mode{}; SDL_GetDisplayMode(0, index, &mode) == 0) {
+            modes.push_back({mode.w, mode.h});
+        }
+    }
+    return modes;
+}
+
 std::optional<WindowEvent> DesktopWindow::pollEvent() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (auto translated = translate(event)) {

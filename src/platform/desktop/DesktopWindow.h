@@ -16,6 +16,7 @@ public:
     int height() const override { return column.height; }
     float dpi() const override { return options.dpiAt(width(), height()); }
     ScreenArea safeArea() const override { return {0, 0, width(), height() - options.notchHeight}; }
+    std::vector<Resolution> resolutions() const override;
     std::optional<WindowEvent> pollEvent() override;
     void waitForEvent(double seconds) override;
     void startTextInput(ScreenArea field) override;

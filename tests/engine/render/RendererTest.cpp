@@ -1,0 +1,141 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RawImage.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/text/Label.h"
+#include "support/EngineTest.h"
+
+namespace brackwell {
+namespace {
+
+class RendererTest : public EngineTest {
+protected:
+    void draw(std::string_view content) {
+        instantiate(fmt::format(R"(<Canvas><Image anchor="fill" color="#000"/>{0}</Canvas>)", content));
+        picture = Renderer::capture();
+    }
+
+    // As three hexadecimal digits.
+    std::string colorAt(Vec2 worldPoint) const {
+        const IVec2 pixel = Canvas::worldToScreen(worldPoint);
+        const std::uint8_t* color = picture.pixel(pixel.x, picture.height - 1 - pixel.y);
+        return fmt::format("{0:x}{1:x}{2:x}", (color[0] + 8) / 17, (color[1] + 8) / 17, (color[2] + 8) / 17);
+    }
+
+    void expectColors(std::initializer_list<std::pair<Vec2, std::string_view>> expected) const {
+        for (const auto& [point, color] : expected) {
+            EXPECT_EQ(colorAt(point), color) << "at " << point.x << ", " << point.y;
+        }
+    }
+
+    Bitmap picture;
+};
+
+TEST_F(RendererTest, BlendsGroupsMasksAndFills) {
+    draw(R"(
+        <Image size="100" y="600" color="#800"/> <Image size="100" y="600" color="#080" blend="additive"/>
+        <CanvasGroup alpha="0.5" y="400"><CanvasGroup alpha="0.8"><Image size="100"/></CanvasGroup></CanvasGroup>
+        <Mask size="200" y="200"><Mask size="200" x="100"><Image size="900" rotation="30" color="#00f"/></Mask></Mask>
+        <Image size="400 50" fill="right" fillAmount="0.25"/>
+        <Image size="200" y="-200" fill="radial" fillAmount="0.375"/>
+        <Image size="100" y="-500" rotation="0 170 0" hideBackFace="true"/>
+        <Image size="100" y="-700" rotation="0 170 0"/>)");
+    expectColors({{{0, 600}, "880"}, {{0, 400}, "666"}});
+    expectColors({{{50, 200}, "00f"}, {{-50, 200}, "000"}, {{150, 200}, "000"}});
+    expectColors({{{110, 0}, "fff"}, {{90, 0}, "000"}});
+    expectColors({{{90, -110}, "fff"}, {{90, -270}, "fff"}, {{70, -290}, "000"}, {{-10, -110}, "000"}});
+    expectColors({{{0, -500}, "000"}, {{0, -700}, "fff"}});
+}
+
+TEST_F(RendererTest, AlternatingTexturesShareDrawCallsButKeepTheirOrderWhereTheyOverlap) {
+    draw(R"(
+        <Repeat count="9"><Node x="-400"><Node x="${index}00">
+            <Image size="96" sprite="White" color="#f00"/><Label text="W"/><Image size="20" color="#0f0"/>
+        </Node></Node></Repeat>
+        <Image size="30" sprite="White" color="#00f"/>)");
+    EXPECT_LE(Renderer::drawCalls(), 5);
+    expectColors({{{100, 0}, "0f0"}, {{140, 40}, "f00"}, {{0, 0}, "00f"}});
+}
+
+TEST_F(RendererTest, SortingGroupsLiftOnlyWithinTheirOwnGroup) {
+    Node& root = instantiate(R"(
+        <Node id="root">
+            <SortingGroup id="screen">
+                <Node id="rack"><SortingGroup id="dragged" order="1"><Node id="letter"/></SortingGroup></Node>
+                <SortingGroup id="board" sortByDepth="true">
+                    <Node id="near" z="-2"/><Node id="far" z="-1"><Node id="emblem"/></Node><Node id="off" active="false"/>
+                </SortingGroup>
+            </SortingGroup>
+            <Node id="dialog"/>
+        </Node>)");
+    std::string names;
+    for (const DrawEntry& entry : DrawOrder::of(root)) {
+        names += entry.node->name + " ";
+    }
+    EXPECT_EQ(names, "root screen rack board far emblem near dragged letter dialog ");
+}
+
+TEST_F(RendererTest, ADarkenerDrawnThroughATextureHasRealHoles) {
+    draw(R"(
+        <Image anchor="fill"/> <Camera id="camera" root="@stage"/> <RawImage id="view" anchor="fill"/>
+        <Node id="stage" anchor="fill">
+            <Image anchor="fill" color="#000/0.6"/><Image size="200" pos="300 500" blend="erase"/>
+        </Node>)");
+    const auto texture = std::make_shared<RenderTexture>(270, 480, 4);
+    find<Camera>("camera").targetTexture = texture;
+    find<RawImage>("view").texture = texture;
+    picture = Renderer::capture();
+    expectColors({{{300, 500}, "fff"}, {{300, -500}, "666"}, {{-300, 500}, "666"}});
+}
+
+TEST_F(RendererTest, APerspectiveCameraDrawsWhereItsConversionsSay) {
+    draw(R"(
+        <Camera id="camera" layers="8" perspective="true" z="-1000" rotation="0 3 0" clearColor="#00f"/>
+        <Image id="book" layer="8" size="30" pos="120 100 200" color="#f00"/>
+        <Image size="100" pos="-300 300" color="#0f0"/>)");
+    auto& camera = find<Camera>("camera");
+    camera.viewport = {0, 0.5F, 1, 0.5F};
+    picture = Renderer::capture();
+
+    const Vec3 onScreen = camera.worldToScreen(find("book").worldPosition());
+    expectColors(
+        {{Canvas::screenToWorld(onScreen), "f00"}, {{120, 100}, "00f"}, {{0, -100}, "000"}, {{-300, 300}, "0f0"}});
+    EXPECT_LT(glm::distance(camera.screenToWorld(onScreen), find("book").worldPosition()), 0.1F);
+    EXPECT_LT(glm::length(camera.screenToLocal(onScreen, find("book"))), 0.1F);
+}
+
+TEST_F(RendererTest, AWideWindowKeepsAPortraitCanvasBetweenBars) {
+    resize(800, 480);
+    draw(R"(<Image size="5000"/>)");
+    EXPECT_EQ(find("Canvas").size(), Vec2(1080, 1440));
+    EXPECT_EQ(colorAt({530, 710}), "fff");
+    EXPECT_NE(colorAt({550, 0}), "fff");
+}
+
+TEST_F(RendererTest, TextSurvivesTheGlyphAtlasFillingUp) {
+    draw(R"(<Label id="label" text="ABCDEFGHIJKLMNOPQRSTUVWXYZ" outline="2"/>)");
+    auto& label = find<Label>("label");
+    const TextStyle original = label.format;
+    label.node().setSizeDelta({1000, 0});
+    const Bitmap before = Renderer::capture();
+    for (int size = 300; size < 312; ++size) {
+        label.format.fontSize = static_cast<float>(size);
+        Renderer::drawFrame();
+    }
+    label.format = original;
+    EXPECT_TRUE(Renderer::capture().pixels == before.pixels);
+}
+
+TEST_F(RendererTest, ImagesTakeTheirSpritesSizeAndUnknownSpritesAreErrors) {
+    EXPECT_EQ(instantiate(R"(<Image sprite="Coin" anchor="top"/>)").size(), Sprite("Coin").size());
+    EXPECT_EQ(instantiate(R"(<Image sprite="Coin" width="40"/>)").size(), Vec2(40));
+
+    instantiate<Image>(R"(<Image sprite="No Such"/>)").setSprite("Nor This");
+    EXPECT_THAT(takeWarnings(), testing::ElementsAre(testing::HasSubstr("No Such"), testing::HasSubstr("Nor This")));
+}
+
+} // namespace
+} // namespace brackwell

@@ -1,0 +1,94 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextShaper.h"
+#include "support/EngineTest.h"
+
+namespace brackwell {
+namespace {
+
+constexpr float FREE = TextLayout::UNBOUNDED;
+constexpr TextStyle PLAIN{
+    .align = TextAlign::LEFT, .verticalAlign = VerticalAlign::TOP, .overflow = TextOverflow::VISIBLE};
+
+TextLayout set(std::string_view markup, Vec2 box = {FREE, FREE}, const TextStyle& style = PLAIN) {
+    return layOutText(shapeText(markup, style.font), style, box);
+}
+
+std::vector<size_t> lineStarts(const TextLayout& layout) {
+    std::vector<size_t> starts;
+    for (const TextLayout::Caret& caret : layout.carets) {
+        if (caret.line == starts.size()) {
+            starts.push_back(caret.byteOffset);
+        }
+    }
+    return starts;
+}
+
+TEST(TextLayout, LinesBreakBetweenWordsButNotInsideNobr) {
+    using Starts = std::vector<size_t>;
+    const Vec2 twoWords(set("one one").size.x + 1, FREE);
+    EXPECT_EQ(lineStarts(set("one one one", twoWords)), (Starts{0, 8}));
+    EXPECT_EQ(lineStarts(set("one <nobr>one one</nobr>", twoWords)), (Starts{0, 4}));
+    EXPECT_EQ(lineStarts(set("<nobr>one one one</nobr>", twoWords)), (Starts{0, 8}));
+    EXPECT_EQ(lineStarts(set("one\n\none\n")), (Starts{0, 4, 5, 9}));
+    EXPECT_EQ(lineStarts(set("abc", {1, FREE})), (Starts{0, 1, 2}));
+}
+
+TEST(TextLayout, ShrinksRatherThanSplitAWordAndEndsInAnEllipsisAtTheSmallestSize) {
+    const TextStyle shrinking;
+    const Vec2 natural = set("Librarian").size;
+    EXPECT_EQ(set("Librarian", natural, shrinking).fontSize, shrinking.fontSize);
+
+    const TextLayout shrunk = set("Librarian", {natural.x * 0.75F, 500}, shrinking);
+    EXPECT_EQ(shrunk.lines.size(), 1U);
+    EXPECT_NEAR(shrunk.fontSize, shrinking.fontSize * 0.75F, 0.5F);
+    EXPECT_FALSE(shrunk.isTruncated);
+
+    const TextLayout cut = set("Librarian of the night", {natural.x / 2, 30}, shrinking);
+    EXPECT_EQ(cut.fontSize, shrinking.fontSize / 2);
+    EXPECT_TRUE(cut.isTruncated);
+    EXPECT_EQ(cut.lines.size(), 1U);
+    EXPECT_LE(cut.size.x, natural.x / 2);
+}
+
+TEST(TextLayout, MonospaceAndOffsetTagsMoveGlyphs) {
+    EXPECT_FLOAT_EQ(set("<mspace=30>1W1</mspace>").size.x, 90);
+    const TextLayout raised = set("a<voffset=16>a</voffset>");
+    EXPECT_FLOAT_EQ(raised.glyphs[1].pen.y - raised.glyphs[0].pen.y, 16);
+}
+
+TEST(TextLayout, OtherScriptsAndEmojiComeFromFallbackFonts) {
+    const TextLayout layout = set("aЖ👩‍🚀");
+    ASSERT_EQ(layout.glyphs.size(), 3U);
+    EXPECT_NE(layout.glyphs[1].font, layout.glyphs[0].font);
+    EXPECT_NE(layout.glyphs[1].id, 0U);
+    EXPECT_TRUE(layout.glyphs[2].font->isEmoji());
+
+    const TextLayout hebrew = set("אב");
+    EXPECT_GT(hebrew.caretRect(0).x, hebrew.caretRect(2).x);
+    EXPECT_EQ(set("a\xff\xc3").glyphs.size(), 3U);
+}
+
+using LabelTest = EngineTest;
+
+TEST_F(LabelTest, CaretsLeadBackToTheirOffsets) {
+    auto& label = instantiate<Label>(R"(<Label size="400 200" align="right"/>)");
+    EXPECT_EQ(label.caretRect(0).x, 200);
+    label.setLiteralText("fi<é\nx ");
+    for (const size_t offset : {0, 1, 2, 3, 5, 6, 7, 8}) {
+        EXPECT_EQ(label.byteOffsetAt(label.caretRect(offset).center()), offset);
+    }
+}
+
+TEST_F(LabelTest, WithoutASizeItHangsFromItsAnchor) {
+    instantiate(R"(<Node size="400 200"><Label id="label" anchor="top-left" text="Quillory"/></Node>)");
+    const auto& label = find<Label>("label");
+    EXPECT_NEAR(label.bounds().x, 0, 0.01);
+    EXPECT_NEAR(label.bounds().max().y, 0, 0.01);
+    EXPECT_NEAR(label.bounds().width, label.preferredSize().x, 0.01);
+}
+
+} // namespace
+} // namespace brackwell
