@@ -2,12 +2,12 @@
 
 from dataclasses import dataclass, field
 
-from PIL import Image, ImageFilter
+from PIL import Image
 
 from art_sources import ArtError
 
 MAX_PAGE_SIZE = 2048
-PAGE_WIDTHS = (512, 1024, 1536, MAX_PAGE_SIZE)
+PAGE_WIDTHS = range(512, MAX_PAGE_SIZE + 1, 192)
 PADDING = 2
 # Cells start on multiples of this, so that neighbours stay apart in the first smaller mipmap levels too.
 ALIGNMENT = 4
@@ -72,15 +72,6 @@ def pack(sprites):
     return min(layouts, key=lambda pages: (len(pages), sum(page.width * page.height for page in pages)))
 
 
-def bleed(picture):
-    """Gives the clear pixels beside a shape its colour, so that filtering draws no dark fringe."""
-    alpha = picture.getchannel("A")
-    spread = picture.convert("RGBa").filter(ImageFilter.BoxBlur(1)).convert("RGBA")
-    result = Image.composite(picture, spread, alpha.point(lambda value: 255 if value else 0))
-    result.putalpha(alpha)
-    return result
-
-
 def extrude(picture):
     """The picture with its outermost pixels repeated over the padding."""
     width, height = picture.size
@@ -98,5 +89,5 @@ def extrude(picture):
 def paint(page, cache):
     image = Image.new("RGBA", (page.width, page.height))
     for sprite, x, y in page.places:
-        image.paste(extrude(bleed(sprite.render(cache))), (x - PADDING, y - PADDING))
+        image.paste(extrude(sprite.render(cache)), (x - PADDING, y - PADDING))
     return image
