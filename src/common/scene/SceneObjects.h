@@ -7,6 +7,10 @@
 
 #include <typeinfo>
 
+namespace brackwell {
+class Animator;
+}
+
 namespace brackwell::Common {
 
 // Logs what the copy lacks, and destroys it.
@@ -65,6 +69,13 @@ void setActive(const std::vector<Ref<Node>>& nodes, bool isActive);
 
 // Leaves out whatever is switched off beneath the node.
 void setLayerRecursively(Node& node, int newLayer);
+
+// Enables or disables every hit area beneath the node.
+void activateObjectColliders(Node* object, bool enabled);
+
+bool hasParameter(const Animator& animator, std::string_view paramName);
+// An animation layer is an animator on a node of that name, at or beneath the given one.
+void setLayerWeightByName(const Animator& animator, std::string_view name, float weight);
 
 // A wait on the wall clock, in whole milliseconds.
 Wait delaySeconds(float seconds);

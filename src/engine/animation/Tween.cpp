@@ -93,19 +93,6 @@ Task<> launch(Tracked& owner, Node& node, Motion motion, TweenOptions options) {
     return tween->task;
 }
 
-Vec3 positionOf(const Node& node, Space space) {
-    return space == Space::WORLD ? node.worldPosition() : Vec3(node.anchoredPosition(), node.localPosition().z);
-}
-
-void setPosition(Node& node, Vec3 position, Space space) {
-    if (space == Space::WORLD) {
-        node.setWorldPosition(position);
-    } else {
-        node.setLocalPosition({Vec2(node.localPosition()), position.z});
-        node.setAnchoredPosition(Vec2(position));
-    }
-}
-
 Task<> moveAxes(Node& node, unsigned axes, Vec3 target, TweenOptions options) {
     auto begin = [&node, axes, target, space = options.space]() -> Step {
         return [=, &node, from = positionOf(node, space)](float t) {
