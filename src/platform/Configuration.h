@@ -11,6 +11,8 @@ namespace brackwell {
 class Configuration {
 public:
     static constexpr const char* FILE_NAME = "settings.conf";
+    static constexpr const char* REQUEST_SALT = "request_salt";
+    static constexpr const char* DEVELOPER_PASSWORD = "developer_password";
 
     // "local", "test1" or "prod"; empty leaves the choice to the app.
     std::string environment;

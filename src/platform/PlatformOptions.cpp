@@ -1,5 +1,7 @@
 #include "platform/PlatformOptions.h"
 
+#include <algorithm>
+
 namespace brackwell {
 
 float PlatformOptions::dpiAt(int screenWidth, int screenHeight) const {
@@ -11,7 +13,8 @@ float PlatformOptions::dpiAt(int screenWidth, int screenHeight) const {
     }
     const auto pixels = static_cast<float>(screenWidth);
     const bool isTablet = pixels >= NARROWEST_TABLET_ASPECT * static_cast<float>(screenHeight);
-    return pixels / (isTablet ? TABLET_WIDTH_INCHES : PHONE_WIDTH_INCHES);
+    // A window that is wider than it is high is no denser for that.
+    return std::min(pixels, static_cast<float>(screenHeight)) / (isTablet ? TABLET_WIDTH_INCHES : PHONE_WIDTH_INCHES);
 }
 
 } // namespace brackwell

@@ -1,6 +1,7 @@
 #include "harness/Harness.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 #include <cmath>
 
@@ -28,7 +29,6 @@ Harness::Harness(const PlatformOptions& options)
 }
 
 Harness::~Harness() {
-    closeEngine();
     Log::removeHook(logHook);
 }
 
@@ -36,7 +36,7 @@ void Harness::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         waitForRequests();
         platform.clock.advance(FRAME_SECONDS);
-        engine->step(Engine::Drawing::OFF);
+        engine.step(Engine::Drawing::OFF);
     }
 }
 
@@ -121,6 +121,10 @@ void Harness::resume() {
     platform.window.push({.type = Type::RESUMED});
     send({.type = Type::FOCUS_GAINED});
     step();
+}
+
+Bitmap Harness::screenshot() {
+    return Renderer::capture();
 }
 
 void Harness::resize(int width, int height, int notchHeight) {

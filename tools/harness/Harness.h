@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "harness/ScreenQueries.h"
 #include "platform/Bitmap.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -34,6 +35,7 @@ public:
     void moveTo(Vec2 point, int frames = 1);
     void release();
     void tap(Vec2 point);
+    void tap(const Node& node) { tap(ScreenQueries::centerOf(node)); }
     void drag(Vec2 from, Vec2 to, int frames = DRAG_FRAMES);
     void turnWheel(Vec2 point, float notches);
     void type(const std::string& text);
@@ -46,6 +48,9 @@ public:
     void setNetwork(bool isOn) { platform.device.hasNetwork = isOn; }
     void resize(int width, int height, int notchHeight = 0);
 
+    // Draws the scene as it stands.
+    static Bitmap screenshot();
+
     // --- The log
 
     // The warnings and errors so far.
@@ -56,16 +61,12 @@ public:
     // While this is on, the clock stands still for a request on its way. Turn it off to see a request time out.
     bool waitsForRequests = true;
 
-protected:
-    // For a subclass whose own members must outlive the scene.
-    void closeEngine() { engine.reset(); }
-
 private:
     void send(WindowEvent event);
     void sendPointer(WindowEvent::Type type, Vec2 point);
     void waitForRequests();
 
-    std::optional<Engine> engine{std::in_place};
+    Engine engine;
     std::vector<std::string> warningLines;
     int logHook;
     Vec2 pointer{0};

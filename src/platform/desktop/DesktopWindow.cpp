@@ -1,7 +1,5 @@
 #include "platform/desktop/DesktopWindow.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 
 namespace brackwell {
@@ -9,7 +7,6 @@ namespace {
 
 using Type = WindowEvent::Type;
 
-constexpr float WIDEST_ASPECT = 0.8f;
 constexpr float MOST_OF_DISPLAY = 0.92f;
 constexpr int SMALLEST_WIDTH = 216;
 constexpr int SMALLEST_HEIGHT = 384;
@@ -71,13 +68,10 @@ DesktopWindow::DesktopWindow(const PlatformOptions& chosen) : options(chosen) {
 }
 
 void DesktopWindow::measure() {
-    int pixelsWide = 0;
     int pointsHigh = 0;
-    SDL_GL_GetDrawableSize(surface.window(), &pixelsWide, &column.height);
+    SDL_GL_GetDrawableSize(surface.window(), &options.width, &options.height);
     SDL_GetWindowSize(surface.window(), nullptr, &pointsHigh);
-    column.width = std::min(pixelsWide, scaled(column.height, WIDEST_ASPECT));
-    column.x = (pixelsWide - column.width) / 2;
-    pixelsPerPoint = static_cast<float>(column.height) / static_cast<float>(std::max(pointsHigh, 1));
+    pixelsPerPoint = static_cast<float>(height()) / static_cast<float>(std::max(pointsHigh, 1));
 }
 
 std::vector<Resolution> DesktopWindow::resolutions() const {
@@ -139,8 +133,8 @@ std::optional<WindowEvent> DesktopWindow::translateWindowChange(const SDL_Window
 
 WindowEvent DesktopWindow::pointerEvent(Type type, int x, int y) const {
     return {.type = type,
-            .x = static_cast<float>(scaled(x, pixelsPerPoint) - column.x),
-            .y = static_cast<float>(column.height - scaled(y, pixelsPerPoint))};
+            .x = static_cast<float>(scaled(x, pixelsPerPoint)),
+            .y = static_cast<float>(height() - scaled(y, pixelsPerPoint))};
 }
 
 void DesktopWindow::waitForEvent(double seconds) {
@@ -150,7 +144,7 @@ void DesktopWindow::waitForEvent(double seconds) {
 
 void DesktopWindow::startTextInput(ScreenArea field) {
     const float toPoints = 1 / pixelsPerPoint;
-    const SDL_Rect place{scaled(column.x + field.x, toPoints), scaled(column.height - field.y - field.height, toPoints),
+    const SDL_Rect place{scaled(field.x, toPoints), scaled(height() - field.y - field.height, toPoints),
                          scaled(field.width, toPoints), scaled(field.height, toPoints)};
     SDL_SetTextInputRect(&place);
     SDL_StartTextInput();
@@ -170,35 +164,7 @@ void DesktopWindow::setClipboardText(const std::string& text) {
 }
 
 void DesktopWindow::present() {
-    if (column.x > 0) {
-        moveFrameToColumn();
-    }
     SDL_GL_SwapWindow(surface.window());
-}
-
-// The frame was drawn against the window's left edge. A buffer can't be copied onto itself, hence the second one.
-void DesktopWindow::moveFrameToColumn() const {
-    constexpr GLfloat SURROUND[] = {0.02f, 0.07f, 0.08f, 1};
-    const auto [left, bottom, wide, high] = column;
-    GLuint framebuffer = 0;
-    GLuint storage = 0;
-    glGenRenderbuffers(1, &storage);
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, wide, high);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-    glDisable(GL_SCISSOR_TEST);
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, wide, high, 0, 0, wide, high, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearBufferfv(GL_COLOR, 0, SURROUND);
-    glBlitFramebuffer(0, 0, wide, high, left, bottom, left + wide, bottom + high, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &storage);
 }
 
 } // namespace brackwell

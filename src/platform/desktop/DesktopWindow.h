@@ -1,5 +1,4 @@
-// The game's resizable window, with the left mouse button as the finger. The app is laid out for portrait screens, so
-// in a window wider than a tablet it gets a column in the middle.
+// The game's resizable window, with the left mouse button as the finger.
 #pragma once
 
 #include "platform/PlatformOptions.h"
@@ -12,8 +11,8 @@ class DesktopWindow : public Window {
 public:
     explicit DesktopWindow(const PlatformOptions& options);
 
-    int width() const override { return column.width; }
-    int height() const override { return column.height; }
+    int width() const override { return options.width; }
+    int height() const override { return options.height; }
     float dpi() const override { return options.dpiAt(width(), height()); }
     ScreenArea safeArea() const override { return {0, 0, width(), height() - options.notchHeight}; }
     std::vector<Resolution> resolutions() const override;
@@ -28,14 +27,12 @@ public:
 
 private:
     void measure();
-    void moveFrameToColumn() const;
     std::optional<WindowEvent> translate(const SDL_Event& event);
     std::optional<WindowEvent> translateWindowChange(const SDL_WindowEvent& event);
     WindowEvent pointerEvent(WindowEvent::Type type, int x, int y) const;
 
     PlatformOptions options;
     GlSurface surface{GlSurface::Kind::ON_SCREEN};
-    ScreenArea column; // in the window's pixels
     float pixelsPerPoint = 1;
 };
 

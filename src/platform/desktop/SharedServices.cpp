@@ -19,7 +19,8 @@ void installSharedServices(const PlatformOptions& options) {
     configuration.server = options.server;
     configuration.readSettings(dataFolder + "/" + Configuration::FILE_NAME);
 
-    Platform::install<Preferences>(std::make_unique<SqlitePreferences>(dataFolder + "/preferences.db"));
+    Platform::install<Preferences>(
+        std::make_unique<SqlitePreferences>(dataFolder + "/" + SqlitePreferences::FILE_NAME));
     Platform::install<Http>(std::make_unique<CurlHttp>(Platform::device(), options.extraCertificateFile));
 }
 

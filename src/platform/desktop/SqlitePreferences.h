@@ -17,6 +17,8 @@ namespace brackwell {
 
 class SqlitePreferences : public Preferences {
 public:
+    static constexpr const char* FILE_NAME = "preferences.db";
+
     explicit SqlitePreferences(std::string path);
     ~SqlitePreferences() override;
 

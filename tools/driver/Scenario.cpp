@@ -1,0 +1,90 @@
+#include "driver/Scenario.h"
+
+#include "common/random/Random.h"
+#include "platform/desktop/SqlitePreferences.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace brackwell {
+namespace {
+
+// The same draws on every run, so that a failure can be repeated.
+constexpr int RANDOM_SEED = 1;
+
+} // namespace
+
+LocalServer& Scenario::server() {
+    return localServer ? *localServer : localServer.emplace(folder.file("server"));
+}
+
+Preferences& Scenario::preferences() {
+    if (app) {
+        return Platform::preferences();
+    }
+    if (!preferencesBeforeLaunch) {
+        preferencesBeforeLaunch =
+            std::make_unique<SqlitePreferences>(dataFolder() + "/" + SqlitePreferences::FILE_NAME);
+    }
+    return *preferencesBeforeLaunch;
+}
+
+std::string Scenario::dataFolder(const std::string& name) const {
+    std::string path = folder.file("apps/" + name);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+PlatformOptions Scenario::prepareLaunch(const std::string& name) {
+    if (preferencesBeforeLaunch) {
+        std::exchange(preferencesBeforeLaunch, nullptr)->save();
+    }
+    PlatformOptions chosen = options;
+    chosen.dataFolder = dataFolder(name);
+    // An offline app needs to know of the server only if its network may be switched on later.
+    if (!options.isOffline || localServer) {
+        server().admit(chosen);
+    }
+    return chosen;
+}
+
+void Scenario::launch() {
+    if (app) {
+        throw DriverError("a process can launch the app only once: use launchProcess");
+    }
+    const PlatformOptions chosen = prepareLaunch("main");
+    Common::seedRandom(RANDOM_SEED);
+    app.emplace(chosen, localServer ? &*localServer : nullptr);
+}
+
+void Scenario::launchOffline() {
+    options.isOffline = true;
+    launch();
+}
+
+DriverProcess& Scenario::launchProcess(const std::string& name) {
+    return processes.emplace_back(prepareLaunch(name));
+}
+
+Driver& Scenario::driver() {
+    if (!app) {
+        throw DriverError("the app has not been launched");
+    }
+    return *app;
+}
+
+Words Scenario::unexpectedWarnings() {
+    Words lines = app ? app->harness.warnings() : Words();
+    for (DriverProcess& process : processes) {
+        if (process.isRunning()) {
+            std::ranges::copy(process.log(), std::back_inserter(lines));
+        }
+    }
+    std::erase_if(lines, [this](const std::string& line) {
+        return std::ranges::any_of(allowedWarnings,
+                                   [&](const auto& text) { return line.find(text) != std::string::npos; });
+    });
+    return lines;
+}
+
+} // namespace brackwell

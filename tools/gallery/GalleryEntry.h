@@ -1,0 +1,20 @@
+// One picture of the gallery. Define each as a constant in the file of its family under entries/.
+#pragma once
+
+#include "driver/Registered.h"
+#include "driver/Scenario.h"
+
+namespace brackwell {
+
+struct GalleryEntry : Registered<GalleryEntry> {
+    // Launches the app and brings it to the very moment to be pictured, which usually means ending with settle().
+    using Stage = void (*)(Scenario& app);
+
+    // The name is that of its files too, and starts with its family: "dialogs-alert".
+    GalleryEntry(const char* name, Stage stage) : Registered(this), name(name), stage(stage) {}
+
+    std::string name;
+    Stage stage;
+};
+
+} // namespace brackwell
