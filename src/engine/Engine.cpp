@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutPass.h"
 #include "platform/Platform.h"
@@ -24,7 +24,7 @@ bool isQuitAsked = false;
 Engine::Engine() {
     isQuitAsked = false;
     Platform::setWarningReceiver([](const std::string& message) { Log::write(LogType::WARNING, message); });
-    Input::reset();
+    EventSystem::reset();
     Scene::open(Platform::clock().realSeconds());
 }
 
@@ -57,7 +57,7 @@ void Engine::step(Drawing drawing) {
         return;
     }
     Scene::beginFrame(Platform::clock().realSeconds());
-    Input::beginFrame();
+    EventSystem::beginFrame();
     pollPlatform();
     Scene::update();
     LayoutPass::run();
@@ -77,7 +77,7 @@ void Engine::pollPlatform() {
 }
 
 void Engine::handle(const WindowEvent& event) {
-    Input::record(event);
+    EventSystem::handle(event);
     switch (event.type) {
     case WindowEvent::Type::FOCUS_GAINED: setFocused(true); break;
     case WindowEvent::Type::FOCUS_LOST: setFocused(false); break;

@@ -2,6 +2,7 @@
 // Hit testing walks the same list backwards, so what is seen on top is what takes a touch.
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -16,6 +17,8 @@ class Texture;
 // What a node takes over from the groups and masks on it and above it.
 struct DrawState {
     float alpha = 1;
+    // The pressed or disabled colour of the nearest control.
+    Color tint;
     // In world space.
     std::optional<Rect> mask;
     bool interactable = true;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/templates/Describe.h"
+#include "engine/ui/Layout.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -45,10 +46,15 @@ struct Image::Band {
 
 void Image::awake() {
     const Vec2 natural = sprite.size();
-    if (!node().hasRect() || natural.x <= 0 || natural.y <= 0) {
+    const bool isLaidOut = node().parent() && node().parent()->getComponent<Layout>();
+    if (!(node().hasRect() || isLaidOut) || natural.x <= 0 || natural.y <= 0 || getComponent<Layout>()) {
         return;
     }
     const bool keepsShape = type == ImageType::SIMPLE || (type == ImageType::SLICED && sprite.slice() == Insets{});
+    // A picture that is made to stretch leaves its size to the layout.
+    if (isLaidOut && !keepsShape) {
+        return;
+    }
     Vec2 size = node().sizeDelta();
     for (const int axis : {0, 1}) {
         const int other = 1 - axis;
@@ -61,11 +67,11 @@ void Image::awake() {
 }
 
 void Image::draw(Painter& painter) {
-    const Rect rect = preserveAspect ? fitInside(bounds(), sprite.size()) : bounds();
+    const Rect rect = preserveAspect ? fitInside(bounds(), shown().size()) : bounds();
     if (!(fillAmount > 0) || !isShowing(painter, rect)) {
         return;
     }
-    const Brush brush{sprite.texture(), blend, cutoff};
+    const Brush brush{shown().texture(), blend, cutoff};
     if (fill == ImageFill::RADIAL && fillAmount < 1) {
         drawRadial(painter, brush, rect);
     } else {
@@ -76,7 +82,7 @@ void Image::draw(Painter& painter) {
 std::vector<Image::Band> Image::bandsAlong(int axis, const Rect& rect, Vec2 lowBorder, Vec2 highBorder,
                                            float borderScale) const {
     const bool isFlipped = axis == 0 ? flipX : flipY;
-    const float natural = sprite.size()[axis];
+    const float natural = shown().size()[axis];
     const float low = (isFlipped ? highBorder : lowBorder)[axis];
     const float high = (isFlipped ? lowBorder : highBorder)[axis];
     float from = rect.min()[axis];
@@ -87,7 +93,7 @@ std::vector<Image::Band> Image::bandsAlong(int axis, const Rect& rect, Vec2 lowB
     const float shownTo = fill == (axis == 0 ? ImageFill::LEFT : ImageFill::BOTTOM) ? from + filled : to;
 
     std::vector<Band> bands;
-    if (type == ImageType::TILED && sprite) {
+    if (type == ImageType::TILED && shown()) {
         const float tile = std::max(natural * spriteScale, (to - from) / MAX_TILES_A_SIDE);
         for (float i = 0; i < MAX_TILES_A_SIDE && from + i * tile < to; ++i) {
             bands.push_back({from + i * tile, from + (i + 1) * tile, 0, 1});
@@ -116,14 +122,14 @@ std::vector<Image::Band> Image::bandsAlong(int axis, const Rect& rect, Vec2 lowB
 }
 
 void Image::drawBands(Painter& painter, const Brush& brush, const Rect& rect) const {
-    const Insets slice = type == ImageType::SLICED ? sprite.slice() : Insets{};
+    const Insets slice = type == ImageType::SLICED ? shown().slice() : Insets{};
     const Vec2 lowBorder(slice.left, slice.bottom);
     const Vec2 highBorder(slice.right, slice.top);
     // Borders that don't fit shrink on both axes alike, so that round corners stay round.
     const Vec2 room = rect.size() / glm::max(lowBorder + highBorder, 1.0F);
     const float borderScale = std::min({spriteScale, room.x, room.y});
 
-    const Rect area = sprite.area();
+    const Rect area = shown().area();
     const std::vector<Band> columns = bandsAlong(0, rect, lowBorder, highBorder, borderScale);
     for (const Band& row : bandsAlong(1, rect, lowBorder, highBorder, borderScale)) {
         for (const Band& column : columns) {
@@ -137,7 +143,7 @@ void Image::drawBands(Painter& painter, const Brush& brush, const Rect& rect) co
 
 // A fan of triangles, with a new one at each corner of the rectangle.
 void Image::drawRadial(Painter& painter, const Brush& brush, const Rect& rect) const {
-    const Rect area = sprite.area();
+    const Rect area = shown().area();
     const auto corner = [&](Vec2 point) {
         const Vec2 onSprite(flipX ? 1 - point.x : point.x, flipY ? 1 - point.y : point.y);
         return Painter::Corner{Vec3(rect.min() + rect.size() * point, 0), area.min() + area.size() * onSprite, color};

@@ -19,6 +19,8 @@ NAME_ENUM(ImageFill, LEFT, RIGHT, BOTTOM, TOP, RADIAL);
 class Image : public Graphic {
 public:
     Sprite sprite;
+    // Drawn in its place while set, as by a pressed button.
+    Sprite overrideSprite;
     ImageType type = ImageType::SLICED;
     // Scales the borders of a sliced sprite and the tiles of a tiled one.
     float spriteScale = 1;
@@ -50,6 +52,7 @@ protected:
 private:
     struct Band;
 
+    const Sprite& shown() const { return overrideSprite ? overrideSprite : sprite; }
     std::vector<Band> bandsAlong(int axis, const Rect& rect, Vec2 lowBorder, Vec2 highBorder, float borderScale) const;
     void drawBands(Painter& painter, const Brush& brush, const Rect& rect) const;
     void drawRadial(Painter& painter, const Brush& brush, const Rect& rect) const;

@@ -76,8 +76,8 @@ std::uint8_t toByte(float channel) {
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
 }
 
-std::array<std::uint8_t, 4> premultiplied(Color color, float groupAlpha, Blend blend) {
-    const float alpha = std::min(color.a * groupAlpha, 1.0F);
+std::array<std::uint8_t, 4> premultiplied(Color color, Blend blend) {
+    const float alpha = std::min(color.a, 1.0F);
     return {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha),
             toByte(blend == Blend::ADDITIVE ? 0 : alpha)};
 }
@@ -92,10 +92,10 @@ Vec2 project(const Mat4& toClip, Vec2 point) {
 Painter::Painter(Batcher& batcher, const Mat4& worldToClip, Vec2 viewportSize)
     : batcher(batcher), worldToClipMatrix(worldToClip), localToClipMatrix(worldToClip), viewportSize(viewportSize) {}
 
-void Painter::begin(const Mat4& localToWorld, float alpha, const std::optional<Rect>& mask) {
+void Painter::begin(const Mat4& localToWorld, Color tint, const std::optional<Rect>& mask) {
     batcher.endShape();
     localToClipMatrix = worldToClipMatrix * localToWorld;
-    groupAlpha = alpha;
+    groupTint = tint;
     clipMin = mask ? glm::max(project(worldToClipMatrix, mask->min()), -1.0F) : Vec2(-1);
     clipMax = mask ? glm::min(project(worldToClipMatrix, mask->max()), 1.0F) : Vec2(1);
 }
@@ -131,7 +131,7 @@ void Painter::drawPolygon(const Brush& brush, std::span<const Corner> corners) {
         outsideAny |= outside;
         outsideAll &= outside;
         isTransparent &= corner.color.a <= 0;
-        polygon.add({position, corner.uv, premultiplied(corner.color, groupAlpha, brush.blend)});
+        polygon.add({position, corner.uv, premultiplied(corner.color * groupTint, brush.blend)});
     }
     if (outsideAll != 0 || isTransparent) {
         return;

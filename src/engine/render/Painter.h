@@ -48,17 +48,17 @@ public:
     void flush();
     const Mat4& worldToClip() const { return worldToClipMatrix; }
     const Mat4& localToClip() const { return localToClipMatrix; }
-    float alpha() const { return groupAlpha; }
+    float alpha() const { return groupTint.a; }
 
     // For the renderer, before each graphic. The mask is in world space.
-    void begin(const Mat4& localToWorld, float alpha, const std::optional<Rect>& mask);
+    void begin(const Mat4& localToWorld, Color tint, const std::optional<Rect>& mask);
 
 private:
     Batcher& batcher;
     Mat4 worldToClipMatrix;
     Mat4 localToClipMatrix;
     Vec2 viewportSize;
-    float groupAlpha = 1;
+    Color groupTint;
     // What the masks leave of the viewport, which runs from -1 to 1.
     Vec2 clipMin{-1};
     Vec2 clipMax{1};

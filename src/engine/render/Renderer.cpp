@@ -89,7 +89,8 @@ void drawEntries(const View& view, const std::vector<DrawEntry>& entries) {
     }
     for (const DrawEntry& entry : entries) {
         if (entry.drawer && entry.state.alpha > 0) {
-            painter.begin(entry.node->worldMatrix(), entry.state.alpha, entry.state.mask);
+            painter.begin(entry.node->worldMatrix(), entry.state.tint.withAlpha(entry.state.tint.a * entry.state.alpha),
+                          entry.state.mask);
             Scene::guarded([&] { entry.drawer->draw(painter); });
         }
     }

@@ -13,7 +13,7 @@ constexpr float EDGE_GIVE = 0.55f;
 constexpr float MAX_STRETCH_OF_VIEW = 0.95f;
 constexpr float SPEED_SMOOTHING_SECONDS = 0.04f;
 constexpr float REST_SPEED = 12;
-constexpr float REST_DISTANCE = 0.25f;
+constexpr float REST_DISTANCE = 1;
 
 } // namespace
 

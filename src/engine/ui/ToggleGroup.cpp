@@ -1,0 +1,11 @@
+#include "engine/ui/ToggleGroup.h"
+
+#include "engine/templates/Describe.h"
+
+namespace brackwell {
+
+DESCRIBE(ToggleGroup) {
+    FIELDS(allowSwitchOff);
+}
+
+} // namespace brackwell
