@@ -1,0 +1,46 @@
+// The toast: a banner that slides in with a short notice, stays for two seconds and slides out, one notice at a time.
+// A tap on it runs the notice's script command, if it has one.
+#pragma once
+
+#include "common/time/GameTimer.h"
+#include "engine/scene/Component.h"
+
+#include <deque>
+
+namespace brackwell {
+
+class EdgeSlider;
+class Label;
+
+class Message : public Component {
+public:
+    static constexpr float DISPLAYTIME = 2;
+
+    static inline Ref<Message> instance;
+
+    // The text is rich text: escape any name in it.
+    static void show(std::string text, std::string clickCommand = "");
+
+    void onClick();
+
+private:
+    DESCRIBED;
+
+    struct Notice {
+        std::string text;
+        std::string clickCommand;
+    };
+
+    void awake() override;
+    void update() override;
+    void showNextInQueue();
+    void showMessage(std::string text, std::string command);
+
+    Ref<Label> label;
+    Ref<EdgeSlider> edgeSlider;
+    std::optional<GameTimer> timer;
+    std::deque<Notice> queue;
+    std::string scriptCommand;
+};
+
+} // namespace brackwell
