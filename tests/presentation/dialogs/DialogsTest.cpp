@@ -7,6 +7,7 @@
 #include "presentation/dialogs/Message.h"
 #include "presentation/dialogs/PleaseWaitDialog.h"
 #include "presentation/mascot/PipkinDialog.h"
+#include "presentation/script/ScriptCommandManager.h"
 #include "support/EngineTest.h"
 
 namespace brackwell {
@@ -183,6 +184,12 @@ TEST_F(DialogsTest, ToastsShowInOrderAndATapRunsTheCommandOnce) {
     EXPECT_EQ(label.text(), "three");
     wait(2.5);
     EXPECT_GE(banner.worldRect().y, Canvas::size().y / 2);
+}
+
+TEST_F(DialogsTest, TheInvalidSwapCommandExplainsTheRuleOverWhateverIsOpen) {
+    ask("first", false);
+    ScriptCommandManager::execute("invalidSwap");
+    EXPECT_THAT(topText(), HasSubstr("the swap is invalid"));
 }
 
 } // namespace
