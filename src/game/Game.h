@@ -1,0 +1,328 @@
+// The controller of the word-block game: one component on the game screen, which holds all state of the running
+// game. Its work is divided among files named by job, and each section below says which.
+#pragma once
+
+#include "common/time/GameTimer.h"
+#include "engine/core/Color.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/Component.h"
+#include "game/SpecialMode.h"
+#include "game/board/BlockType.h"
+
+#include <array>
+#include <map>
+#include <set>
+
+namespace brackwell {
+
+class Animator;
+class BenefitPlus;
+class Block;
+class BlockGrid;
+class BombFX;
+class BonusTile;
+class Button;
+class CollectionMeter;
+class Dictionary;
+class FadingUI;
+class Friend;
+class GameIntroAnimation;
+class GameScore;
+class GameTypeUI;
+class HitArea;
+class Image;
+class JSON;
+class Label;
+class Letter;
+class LetterTile;
+class ParticleSystem;
+class PlayedWord;
+class PossibleWord;
+class ProgressiveRaceTypeUI;
+class Rack;
+class Randomizer;
+class ScoringAnimation;
+class WordCountTimedTypeUI;
+enum class GameType;
+struct GameSetup;
+
+class Game final : public Component, public DragHandler, public PointerDownHandler, public PointerUpHandler {
+public:
+    using SpecialMode = brackwell::SpecialMode;
+
+    // What may keep the clock of a timed game or a race standing. It runs when nothing does.
+    enum class ClockHold { INTRO, DIALOG, BACKGROUND, SCORING, BOMB, WRITERS_BLOCK };
+
+    static constexpr int SWAP_HINT_DELAY_MAX = 5;
+    static constexpr int MAX_POSSIBLE_WORDS_DISPLAY = 10;
+    static constexpr float FREEZE_ANIM_TIME = 0.75f;
+    static constexpr float DRAG_TWEEN_TIME = 1.5f;
+    static constexpr Color halfAlpha{1, 1, 1, 0.5f};
+    static constexpr std::array<std::string_view, 3> gameTypeNames{"Word Count", "Timed", "Progressive Race"};
+
+    static inline Ref<Game> instance;
+    // From the creation of a game screen until its clean-up.
+    static inline bool isInProgress = false;
+    static inline int swapHintDelaySeconds = SWAP_HINT_DELAY_MAX;
+    static inline int WORD_HINTS_PRIZE = 0;
+
+    Game();
+    ~Game() override;
+
+    // === The game as a whole: Game.cpp, GameStart.cpp, GameClock.cpp
+
+    // Called once, right after creation.
+    Task<> startGame(GameSetup setup);
+    void introAnimFinished();
+    // Ends the game the first time that its end condition is met.
+    bool checkGameOver();
+    void cleanup();
+
+    bool isFTUE() const { return ftueNumber > 0; }
+    float gameSessionAge() const { return GameTimer::SSSS() - gameSessionStartTime; }
+    bool isTimerPaused() const { return gameTimer && gameTimer->isPaused(); }
+    // Takes or lets go one hold on the clock; the others stay.
+    void setIsTimerPaused(bool isPaused, ClockHold hold);
+    // Brings the timer in line with the holds, after it has been made or restarted.
+    void applyClockHolds();
+
+    int wordsRemaining() const { return _wordsRemaining; }
+    void setWordsRemaining(int value);
+    int wilds() const { return _wilds; }
+    void setWilds(int value);
+    int trashedTileCount() const { return _trashedTileCount; }
+    void setTrashedTileCount(int value);
+    void refreshScoreLabel();
+
+    GameType gameType{};
+    std::string matchId;
+    int ftueNumber = 0;
+    bool isOffline = false;
+    bool isGameOver = false;
+    // A race sets it at its end, to the time in hundredths of a second.
+    int score = 0;
+    float wordMultiplier = 1;
+    std::optional<GameTimer> gameTimer;
+    // The streams of the books, of their letters and of the word row's bonuses.
+    std::unique_ptr<Randomizer> rng, letterRng, letterBonusRng;
+
+    // The panel of this game's type: one of the next two.
+    Ref<GameTypeUI> ui;
+    Ref<WordCountTimedTypeUI> wordCountTimedUI;
+    Ref<ProgressiveRaceTypeUI> progressiveRaceUI;
+    Ref<GameIntroAnimation> introAnimation;
+    Ref<Node> threeD;
+    // The parent for whatever flies across the screen: over the board and the racks, and scaled like them.
+    Ref<Node> flightLayer;
+    Ref<Node> foregroundElements;
+
+    // === The board: board/GameSwaps.cpp, GameCascade.cpp, GameSwapHint.cpp, GameWritersBlock.cpp, GameCheats.cpp
+
+    void onPointerDown(const PointerEvent& event) override;
+    void onDrag(const PointerEvent& event) override;
+    // Commits the swap of the two highlighted books. It does not read the event.
+    void onPointerUp(const PointerEvent& event) override;
+    Block* firstHighlightBlock() const { return _firstHighlightBlock; }
+    void setFirstHighlightBlock(Block* block);
+    Block* secondHighlightBlock() const { return _secondHighlightBlock; }
+    void setSecondHighlightBlock(Block* block);
+    bool isGridInteractible() const;
+    void enableGridInteraction(bool isEnabled) { _isGridInteractible = isEnabled; }
+
+    // One step of a cascade and, through its refill, all that follow.
+    Task<> checkForMatches();
+    // A book may be listed more than once.
+    Task<> destroyBlocks(std::vector<Ref<Block>> blocks, bool shouldGiveBonuses, float blockDelay, float batchDelay);
+    Task<> fillGrid(bool doFinishGridAction, bool allowInitialMatches);
+    // Closes a swap, a benefit or a fill: gives the player the board back, or resets a board that has no move.
+    void finishGridAction();
+    static void playMatchSound(int blockCount);
+    Task<> resetGrid();
+    // A swap, a cascade or a reset is under way.
+    bool isGridBusy() const;
+
+    void setSwapHintTimer();
+    void restartSwapHintTimer();
+    void hideSwapHintIndicator();
+
+    Task<> fillGridWithTestBlocks(bool doFinishGridAction);
+    void createCheatLetters(std::string_view word);
+
+    Ref<BlockGrid> grid;
+
+    // === Letters, words, freeze and trash: letters/
+
+    void addLetterToGame(const Letter* letter);
+    void removeLetterFromGame(const Letter* letter);
+    int getLetterCount(const Letter* letter) const;
+    // Takes the letters that found the racks full out of the count. Runs once each refill has drawn its books.
+    void removeLostLetters();
+    std::vector<LetterTile*> getAllLetterTiles() const;
+    LetterTile* createLetterTile(const Letter* letter, Vec3 tilePos, int flyDelay);
+    void createFreeTile(const Block& block, int flyDelay);
+    void randomLetterMultiplier();
+    void setProgressiveWordLength(int length);
+    void refreshPossibleWords();
+    int possibleWordCount() const;
+    bool hasMaxTiles() const;
+    void updatePlayButton(std::string word);
+    void wordChanged(const std::string& word, int wordScore);
+    void playWordClicked();
+
+    void setMaxTilesNotification();
+    void freezeButtons(bool shouldFreeze);
+    Task<> parentFreezeImage();
+    void setIsTileDragged(bool isDragged);
+    void dropTileOnTrash(LetterTile* tile);
+
+    void refreshWordHint();
+    void pickLetterCallback(const Dictionary& dialogArgs);
+
+    std::map<const Letter*, int> letterCount;
+    std::vector<PossibleWord> possibleWords;
+    std::vector<PlayedWord> playedWords;
+    int progressiveWordLength = 0;
+    bool isFrozen = false;
+    bool didFreezeVoice = false;
+    int wordsStartedFirstOnSpace = 0;
+    bool didShowRackHint = false;
+    bool didShowTrashHint = false;
+    bool didShowWordHintHint = false;
+    GameTimer trashHintTimer{3};
+    int trashHintCount = 0;
+
+    Ref<Rack> wordRack, letterRack;
+    Ref<Node> trash;
+    std::vector<Ref<HitArea>> letterDropTargets;
+    Ref<Node> letterTileTemplate, bonusTileTemplate, freeTileTemplate;
+    Ref<Button> playButton;
+    Ref<ParticleSystem> playWordParticles;
+    Ref<ScoringAnimation> scoringAnimation;
+    Ref<Node> wordHintButton;
+    Ref<Label> wordHintLabel;
+    Ref<Image> freezeImage;
+    Ref<Node> iceBreakFxParent;
+    std::vector<Ref<ParticleSystem>> iceBreakParticles;
+    std::vector<Ref<Animator>> iceBreakAnimators;
+    Ref<Node> rackHint, trashHint, wordHintHint;
+
+    // === Meters, benefits and special modes: meters/
+
+    // Hands every meter its callbacks, at the start of a game.
+    void wireMeters();
+    bool isSpecialMode() const { return specialModeCollectionMeter.get() != nullptr; }
+    void endSpecialMode(bool wasCancelled);
+    void enableGameButtons(bool isEnabled);
+    void enableTileInteraction(bool isEnabled, bool isDraggingTile);
+    void refreshWordMultiplierLabel(float displayedMultiplier);
+
+    Ref<CollectionMeter> specialModeCollectionMeter;
+    bool isDraggingBenefit = false;
+    bool isGameButtonsEnabled = true;
+
+    Ref<CollectionMeter> rowMeter, columnMeter, bombMeter, wildMeter, increaseWildsOverlayMeter;
+    Ref<Node> wildButton;
+    Ref<Label> wildCountLabel;
+    std::vector<Ref<Button>> gameButtons;
+    Ref<BenefitPlus> benefitPlusTemplate;
+    Ref<BombFX> bombFX;
+    Ref<ParticleSystem> rowPickedParticles, columnPickedParticles;
+    Ref<FadingUI> benefitOverlayFader;
+    Ref<Label> benefitOverlayLabel;
+
+    // === Saving, replays, the menu and the end: flow/, replay/
+
+    void saveProgress();
+    Task<> continueGame(JSON data);
+    void endGame(bool didAbandon);
+    void menuButtonClicked();
+    void settingsClicked();
+    void pauseChanged(bool isPaused);
+    static Task<> returnToMainMenu();
+
+    bool shouldSaveReplay() const;
+    Task<> doNextReplayMove();
+
+    std::shared_ptr<GameScore> newScore;
+    bool didReportResult = false;
+    bool isPendingMatchFinishedCall = false;
+    bool isReplay = false;
+    // The moves recorded in this game, and those of a replay that are still to come.
+    std::vector<Dictionary> moves;
+    std::vector<JSON> replayMoves;
+    std::shared_ptr<Friend> replayFriend;
+    GameTimer replayTimer{0.5};
+    bool isBusyReplayingMove = false;
+    Ref<HitArea> replayMask;
+
+private:
+    DESCRIBED;
+
+    // --- The game as a whole
+
+    void awake() override;
+    void onDestroy() override;
+    void update() override;
+    void setUpHints();
+    void setUpPanel();
+    void seedStreams(const std::string& seed);
+    void setUpRacks();
+    void resetCounters();
+    void playIntro(const GameSetup& setup);
+    void updateClock();
+    void announceTime(float secondsRemaining);
+    void updateTrashHint();
+    void updateReplay();
+
+    int _wordsRemaining = 0;
+    int _wilds = 0;
+    int _trashedTileCount = 0;
+    std::set<ClockHold> clockHolds;
+    int lastWholeSecondsRemaining = 0;
+    float gameSessionStartTime = 0;
+    bool lastGridIsReady = false;
+
+    // --- The board
+
+    struct Payout;
+
+    void createBlockHighlights();
+    void updateBlockHighlighters();
+    Block* getAdjacentBlock(Vec2 pointer);
+    Task<> finishSwapping();
+    void revertSwap();
+    void payForBlock(Block& block, Payout& payout);
+    void updateSwapHintIndicator();
+    Task<> clearGridInPattern();
+    void readDeveloperKeys();
+
+    static inline float highlighterHue = 0;
+
+    Ref<Node> blockHighlightTemplate;
+    Ref<Node> firstBlockHighlight, secondBlockHighlight;
+    Ref<Node> swapHintIndicator;
+    Ref<Animator> writersBlock;
+    Ref<Block> _firstHighlightBlock, _secondHighlightBlock;
+    Ref<Block> lastSwap1, lastSwap2;
+    std::optional<GameTimer> swapHintTimer;
+    Vec2 gridMouseDownPos{0};
+    float adjBlockDistance = 0;
+    // The batches of books that have paid out in this grid action.
+    int comboStreak = 0;
+    int gridResetsUnderWay = 0;
+    bool _isGridInteractible = false;
+    bool isGridActionOpen = false;
+    bool isSwipingBlocks = false;
+    bool isRevertingInvalidMove = false;
+    bool canMove = true;
+
+    // --- Letters, words, freeze and trash
+
+    std::vector<const Letter*> lostLetters;
+
+    // --- Meters, benefits and special modes
+
+    // --- Saving, replays, the menu and the end
+};
+
+} // namespace brackwell
