@@ -20,6 +20,7 @@ Vec2 screenOfSafeArea{0};
 
 void init() {
     area = screenWidthInches() * screenHeightInches();
+    safeArea = {};
     setDragThreshold();
 }
 
