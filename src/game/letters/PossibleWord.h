@@ -1,0 +1,36 @@
+// A word that the tiles at hand can spell, and one letter of a sequence that is to be scored on a rack.
+#pragma once
+
+#include <string>
+
+namespace brackwell {
+
+class Letter;
+class LetterTile;
+
+struct PossibleWord {
+    // The letters that must come from a wild are in lower case.
+    std::string word;
+    // Where on the word rack it scores best, and what it scores there.
+    int points = 0;
+    int firstRackSlot = 0;
+
+    // Each is true when `a` comes first.
+    static bool sortByScoreDesc(const PossibleWord& a, const PossibleWord& b);
+    static bool sortByLengthDesc(const PossibleWord& a, const PossibleWord& b);
+};
+
+struct PossibleWordLetter {
+    const Letter* letter = nullptr;
+    bool isWild = false;
+
+    PossibleWordLetter(const Letter* shownLetter, bool comesFromWild) : letter(shownLetter), isWild(comesFromWild) {}
+    // A gap, without a tile.
+    explicit PossibleWordLetter(const LetterTile* tile);
+    // A character of PossibleWord::word.
+    explicit PossibleWordLetter(char character);
+
+    int points() const;
+};
+
+} // namespace brackwell

@@ -1,0 +1,38 @@
+// Decides which words may be played, and finds those that the tiles at hand can spell. The list is the last one that
+// the server sent, or else the one packaged with the app.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/letters/PossibleWord.h"
+#include "game/letters/WordTable.h"
+
+#include <array>
+
+namespace brackwell {
+
+class Rack;
+class Randomizer;
+
+namespace WordList {
+
+void init();
+// Replaces the list and stores it for the next start. One that can't be read leaves the old list in place.
+void addWordsFromStartup(int version, const std::string& zip);
+void addWordsFromText(std::string_view wordsString);
+// The version to report to the server: 0 without a stored list.
+int storedVersion();
+
+const WordTable& table();
+int totalWordCount();
+
+// In any case.
+bool isValidWord(std::string_view word);
+// From A to Z. Other characters are not counted.
+std::array<int, 26> getLetterCounts(std::string_view letters);
+// A `wordLength` of 0 means any. With a rack, every word is found and scored; without one, only the first few.
+std::vector<PossibleWord> getPossibleWords(const std::vector<Ref<LetterTile>>& letters, int wilds, int wordLength,
+                                           const Rack* wordRack);
+std::string getRandomWord(int length, Randomizer& rng);
+
+} // namespace WordList
+} // namespace brackwell
