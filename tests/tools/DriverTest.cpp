@@ -2,6 +2,8 @@
 
 #include "driver/ShellWords.h"
 #include "engine/templates/Templates.h"
+#include "platform/Configuration.h"
+#include "presentation/dialogs/Dialog.h"
 #include "shell/App.h"
 
 namespace brackwell {
@@ -80,6 +82,36 @@ TEST_F(DriverTest, TheProgramAnswersEveryLineAndFailsIfAnyCommandDid) {
     }
     second.settle();
     EXPECT_EQ(second.quit(), 1);
+}
+
+TEST_F(DriverTest, SettleWaitsOutARequestWithTheClockStopped) {
+    launch();
+    settle();
+    const std::string address = "https://" + Platform::service<Configuration>().server + "/qy/apiStatus.json";
+    const auto fetch = [&] {
+        auto transfer = Platform::http().send({.url = address});
+        const double start = Platform::clock().realSeconds();
+        settle();
+        EXPECT_LT(Platform::clock().realSeconds() - start, 0.2);
+        return transfer->status();
+    };
+    EXPECT_EQ(fetch(), 200);
+    server().stop();
+    EXPECT_EQ(fetch(), 0);
+    server().start();
+    EXPECT_EQ(fetch(), 200);
+    EXPECT_NE(run({"server", R"({"control":"makePlayer"})"}).getValue("reply.playerId", ""), "");
+}
+
+TEST_F(DriverTest, AnswersADialogByTouch) {
+    launchOffline();
+    settle();
+    Dialog::addToQueue("Alert Dialog", {{"title", "Tea?"}, {"message", "It is brewed."}});
+    settle();
+    EXPECT_THAT(dialogs(), testing::ElementsAre("Alert Dialog"));
+    EXPECT_TRUE(shows("brewed"));
+    choose("text:yes");
+    EXPECT_THAT(dialogs(), testing::IsEmpty());
 }
 
 } // namespace

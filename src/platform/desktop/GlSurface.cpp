@@ -56,3 +56,10 @@ void GlSurface::makeCurrent() {
 }
 
 } // namespace brackwell
+
+#if __has_feature(address_sanitizer)
+// SDL connects to the desktop's message bus along with the display, and that library never frees its set-up.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus\n";
+}
+#endif
