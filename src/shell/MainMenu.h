@@ -1,0 +1,108 @@
+// The screen that lies under every dialog while no game is open. It also runs the start-up sequence, and shows the
+// offline, signed-out and update notices in place of its buttons. Each section names the file in menu/ with its work.
+#pragma once
+
+#include "common/json/JSON.h"
+#include "engine/scene/Component.h"
+
+namespace brackwell {
+
+class BadgesScoller;
+class Button;
+class CanvasGroup;
+class FriendAvatar;
+class Label;
+class TextField;
+class TopCommon;
+
+class MainMenu : public Component {
+public:
+    static inline Ref<MainMenu> instance;
+    // A start-up reply has been applied to its end, and no other has been asked for since.
+    static inline bool didGetStartupData = false;
+
+    Ref<TopCommon> topCommon;
+    Ref<TextField> playerNameInput;
+    Ref<Node> reportingResults;
+
+    // === Its looks and its small buttons: MainMenu.cpp
+
+    void show();
+    void hide();
+    bool isShowing() const { return isActive(); }
+    void refreshButtons();
+    void refreshDailyBonusButtons();
+    void refreshBadges();
+    void setAvatarIcon();
+
+    void playerNameChanged(const std::string& text);
+    void settingsClicked();
+    void updateClicked();
+    void visitClicked();
+    void privacyPolicyClicked();
+
+    // === Starting and continuing games: MainMenuGames.cpp
+
+    // Whether Pipkin's welcome was due.
+    static bool startIntro();
+    static void startGameClicked();
+    // For a match, the dialog has rolled the curtain down.
+    static void newGameDialogCallback(const Dictionary& args);
+    static bool joinMatchCallback(const std::string& request, const JSON& reply, bool success);
+    Task<> offlineGameClicked(int index);
+    static bool continueGameIfNecessary(bool allowOffline);
+
+    // === Start-up: MainMenuStartup.cpp
+
+    // With `didPreshowLoading`, the caller hands over one show of the curtain.
+    Task<> getStartupData(bool didPreshowLoading);
+    // From the call of getStartupData until its outcome is on the screen.
+    bool isStartingUp() const { return startUpsUnderWay > 0; }
+    // Shows the offline screen, or gives false after continuing an offline game instead. An empty message is chosen
+    // by whether there is a network.
+    bool noConnectionFound(std::string message);
+    Task<> retryConnection();
+    void retryConnectionClicked();
+    void createNewPlayerClicked();
+
+private:
+    DESCRIBED;
+
+    void update() override;
+    // One of the three notices, or null for the menu's own buttons and the top bar.
+    void showNotice(Node* notice);
+
+    static void checkContinueGame();
+    static void startFTUE();
+
+    Task<> requestStartupData();
+    Task<bool> startupDataProcess(JSON reply);
+    bool startupDataCallback(const JSON& reply, bool success);
+    void giveUpStartup(std::string message);
+
+    static inline bool didFirstShow = false;
+    static inline bool isPendingRefresh = false;
+
+    int startUpsUnderWay = 0;
+    std::string lastPlayDailyBonusClientDate;
+
+    Ref<Node> home;
+    Ref<Node> playerNameAvatarBox;
+    Ref<FriendAvatar> friendAvatar;
+    Ref<BadgesScoller> badgesScroller;
+    Ref<Node> playButton;
+    Ref<Node> ftueElements;
+    std::vector<Ref<Node>> ftueCheckmarks;
+    std::vector<Ref<Label>> wordGuessButtonLabels;
+    Ref<Node> dailyBonusButton, wordGuessButton, ftueWordGuessButton;
+    Ref<Node> updateAvailableButton;
+
+    Ref<Node> signedOutMessage;
+    Ref<Button> createNewPlayerButton;
+    Ref<Node> gameDownMessage;
+    Ref<Label> gameDownLabel;
+    Ref<CanvasGroup> gameDownButtons;
+    Ref<Node> updateRequiredMessage;
+};
+
+} // namespace brackwell
