@@ -27,7 +27,6 @@ class Dictionary;
 class FadingUI;
 class Friend;
 class GameIntroAnimation;
-class GameScore;
 class GameTypeUI;
 class HitArea;
 class Image;
@@ -36,8 +35,6 @@ class Label;
 class Letter;
 class LetterTile;
 class ParticleSystem;
-class PlayedWord;
-class PossibleWord;
 class ProgressiveRaceTypeUI;
 class Rack;
 class Randomizer;
@@ -45,6 +42,9 @@ class ScoringAnimation;
 class WordCountTimedTypeUI;
 enum class GameType;
 struct GameSetup;
+struct PossibleWord;
+struct PlayedWord;
+struct GameScore;
 
 class Game final : public Component, public DragHandler, public PointerDownHandler, public PointerUpHandler {
 public:
@@ -233,6 +233,7 @@ public:
     // === Saving, replays, the menu and the end: flow/, replay/
 
     void saveProgress();
+    // A snapshot that can't be used is deleted, and the game is left.
     Task<> continueGame(JSON data);
     void endGame(bool didAbandon);
     void menuButtonClicked();
@@ -241,6 +242,8 @@ public:
     static Task<> returnToMainMenu();
 
     bool shouldSaveReplay() const;
+    // Keeps one of ReplayMove's records, if this game is being recorded.
+    void recordMove(Dictionary move);
     Task<> doNextReplayMove();
 
     std::shared_ptr<GameScore> newScore;
@@ -323,6 +326,35 @@ private:
     // --- Meters, benefits and special modes
 
     // --- Saving, replays, the menu and the end
+
+    Dictionary takeSnapshot() const;
+    bool canContinueFrom(const JSON& data) const;
+    void restoreBonuses(const JSON& data);
+    void restoreMeters(const JSON& data);
+    void restoreProgress(const JSON& data);
+    void restoreLetterTiles(const JSON& data);
+    void restoreContinuedReplayMove(const std::vector<JSON>& moveJsonArray);
+
+    void finishLesson();
+    void reportGameResult();
+    void gameOverDialogCallback(const Dictionary& dialogArgs);
+    void ratingDialogClosed(const Dictionary& dialogArgs);
+
+    void menuDialogCallback(const Dictionary& dialogArgs);
+    void abandonGameConfirmed(const Dictionary& dialogArgs);
+    void settingsDialogCallback(const Dictionary& dialogArgs);
+    bool isMatchFinishedCallback(const std::string& requestData, const JSON& response, bool isSuccessful);
+
+    Task<> replaySwap(JSON move);
+    Task<> replayWord(JSON move);
+    Task<> replayWild(JSON move);
+    Task<> replayTrash(JSON move);
+    Task<> replayBenefitBlock(JSON move);
+    LetterTile* findLetterTile(const JSON& move) const;
+
+    // The game is being rebuilt from a snapshot, or is on its way out: it is in no state to be saved.
+    bool isContinuing = false;
+    bool isLeaving = false;
 };
 
 } // namespace brackwell
