@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutPass.h"
 #include "platform/Platform.h"

@@ -29,9 +29,8 @@ std::vector<E> getEnumValues() {
     for (const auto& member : enumMembers<E>()) {
         values.push_back(member.value);
     }
-    std::sort(values.begin(), values.end(), [](E first, E second) {
-        return static_cast<std::uint32_t>(first) < static_cast<std::uint32_t>(second);
-    });
+    std::sort(values.begin(), values.end(),
+              [](E first, E second) { return static_cast<std::uint32_t>(first) < static_cast<std::uint32_t>(second); });
     return values;
 }
 

@@ -38,7 +38,8 @@ public:
     static void setHooks(Hooks hooks);
 
     // A POST, or a GET when the body is empty.
-    explicit WWWWrapper(std::string url, std::string body = {}, Headers headers = {}, bool showConnectionIssues = false);
+    explicit WWWWrapper(std::string url, std::string body = {}, Headers headers = {},
+                        bool showConnectionIssues = false);
     WWWWrapper(std::string url, const Dictionary& data, Headers headers = {}, bool showConnectionIssues = false);
     WWWWrapper(std::string url, Form form, Headers headers = {}, bool showConnectionIssues = false);
     // An image download, which bypasses caches. Only a true bool selects it: a string literal would convert to one.

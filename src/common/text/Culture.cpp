@@ -36,8 +36,8 @@ struct Conventions {
         UErrorCode status = U_ZERO_ERROR;
         locale.setKeywordValue("numbers", "latn", status);
         numbers = icu::number::NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_ON_ALIGNED);
-        decimalSeparator =
-            utf8(icu::DecimalFormatSymbols(locale, status).getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+        decimalSeparator = utf8(
+            icu::DecimalFormatSymbols(locale, status).getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
         dateSeparator = findDateSeparator(locale);
     }
 

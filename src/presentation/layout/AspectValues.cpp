@@ -1,6 +1,5 @@
 #include "presentation/layout/AspectValues.h"
 
-
 namespace brackwell {
 
 std::optional<float> presetAspect(std::string_view name) {

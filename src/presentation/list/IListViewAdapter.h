@@ -1,7 +1,6 @@
 // What the owner of a RecycledListView supplies: how many entries there are, and how a row is made and filled.
 #pragma once
 
-
 namespace brackwell {
 
 class ListItem;

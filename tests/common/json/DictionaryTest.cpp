@@ -16,7 +16,8 @@ struct Named {
 struct Record : Tracked, Named {};
 
 TEST(Dictionary, ReadsOnlyTheStoredTypeButForEnumerations) {
-    const Dictionary map{{"int", 2}, {"long", std::int64_t{2}}, {"text", "2"}, {"suit", Suit::SPADES}, {"null", nullptr}};
+    const Dictionary map{
+        {"int", 2}, {"long", std::int64_t{2}}, {"text", "2"}, {"suit", Suit::SPADES}, {"null", nullptr}};
     EXPECT_EQ(getValueWithDefault(map, "suit", -1), 2);
     EXPECT_EQ(getValueWithDefault(map, "int", Suit::CLUBS), Suit::SPADES);
     for (const char* key : {"long", "text", "null", "missing"}) {

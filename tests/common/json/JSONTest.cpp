@@ -57,18 +57,15 @@ TEST(JSONReading, WalksPathsAndSharesViews) {
 
 TEST(JSONReading, ConvertsNumbersFromTheirLiteralText) {
     const std::pair<const char*, int> ints[] = {
-        {"123456789", 123456789}, {"2.5", 2},     {"3.5", 4},        {"1e3", 1000},      {R"(" +12 ")", 12},
-        {"1e30", INT_MAX},        {"true", -1},   {R"("nan")", -1},  {R"("1,000")", -1}, {R"("-1e999")", INT_MIN},
-        {R"("+-1")", -1},         {R"("")", -1},  {R"("1e-999")", 0}};
+        {"123456789", 123456789}, {"2.5", 2},    {"3.5", 4},        {"1e3", 1000},      {R"(" +12 ")", 12},
+        {"1e30", INT_MAX},        {"true", -1},  {R"("nan")", -1},  {R"("1,000")", -1}, {R"("-1e999")", INT_MIN},
+        {R"("+-1")", -1},         {R"("")", -1}, {R"("1e-999")", 0}};
     for (const auto& [text, expected] : ints) {
         EXPECT_EQ(read(text, -1), expected) << text;
     }
-    const std::pair<const char*, std::int64_t> longs[] = {{"-3", -3},
-                                                          {"2.5", 3},
-                                                          {"-2.5", -2},
-                                                          {R"("1,000")", 1000},
-                                                          {"1e30", INT64_MAX},
-                                                          {"9007199254740991", 9007199254740991}};
+    const std::pair<const char*, std::int64_t> longs[] = {{"-3", -3},          {"2.5", 3},
+                                                          {"-2.5", -2},        {R"("1,000")", 1000},
+                                                          {"1e30", INT64_MAX}, {"9007199254740991", 9007199254740991}};
     for (const auto& [text, expected] : longs) {
         EXPECT_EQ(read(text, std::int64_t{-1}), expected) << text;
     }

@@ -20,7 +20,9 @@ protected:
             .shouldBeAbleToReachServer = [this] { return isReachable; },
             .shouldLogDevStuff = [] { return true; },
             .showConnectionIssues =
-                [this](int attempt, int limit) { banner.push_back(fmt::format("{0}s: {1}, {2}", now(), attempt, limit)); },
+                [this](int attempt, int limit) {
+                    banner.push_back(fmt::format("{0}s: {1}, {2}", now(), attempt, limit));
+                },
             .hideConnectionIssues = [this] { banner.push_back(fmt::format("{0}s: hidden", now())); },
         });
     }

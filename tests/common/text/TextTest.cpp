@@ -49,7 +49,8 @@ TEST(Text, ChecksEmailSyntax) {
     for (const char* email : {"a@b.co", "First.Last+x@Mail.Example.org", "ü@bücher.de", "a@ab--cd.com"}) {
         EXPECT_TRUE(isValidEmail(email)) << email;
     }
-    for (const char* email : {"", " ", "a b@c.de", "a@b .de", "a@b.de\n", "a@@b.de", "a@b", "a@b.", "@b.de", "a@b..de"}) {
+    for (const char* email :
+         {"", " ", "a b@c.de", "a@b .de", "a@b.de\n", "a@@b.de", "a@b", "a@b.", "@b.de", "a@b..de"}) {
         EXPECT_FALSE(isValidEmail(email)) << email;
     }
     EXPECT_FALSE(isValidEmail("a@" + std::string(100'000, 'x') + ".de"));

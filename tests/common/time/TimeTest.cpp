@@ -68,7 +68,8 @@ TEST(DateTime, ParsesServerTimeStamps) {
     EXPECT_EQ(DateTime::parse("2024-02-29 13:04:05.000001"), leapDay + TimeSpan{10});
     EXPECT_EQ(DateTime::parse("2024-02-29T11:34:05-01:30"), leapDay);
     EXPECT_EQ(DateTime::parse("2024-02-29"), leapDay.date());
-    for (const char* text : {"", "2023-02-29", "2024-13-01", "0000-00-00 00:00:00", "2024-01-05 24:00", "2024-01-05x"}) {
+    for (const char* text :
+         {"", "2023-02-29", "2024-13-01", "0000-00-00 00:00:00", "2024-01-05 24:00", "2024-01-05x"}) {
         EXPECT_FALSE(DateTime::parse(text)) << text;
     }
     EXPECT_EQ(DateTime::minValue().addDays(-1).ToString(), "0001-01-01 00:00:00");
