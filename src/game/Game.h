@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "game/SpecialMode.h"
 #include "game/board/BlockType.h"
+#include "game/meters/BenefitPlus.h"
 
 #include <array>
 #include <map>
@@ -16,7 +17,6 @@
 namespace brackwell {
 
 class Animator;
-class BenefitPlus;
 class Block;
 class BlockGrid;
 class BombFX;
@@ -211,10 +211,20 @@ public:
     // Hands every meter its callbacks, at the start of a game.
     void wireMeters();
     bool isSpecialMode() const { return specialModeCollectionMeter.get() != nullptr; }
+    void collectionMeterClicked(CollectionMeter& meter);
+    void wildButtonClicked();
+    void trashTouched();
+    void startSpecialMode(SpecialMode mode);
     void endSpecialMode(bool wasCancelled);
     void enableGameButtons(bool isEnabled);
     void enableTileInteraction(bool isEnabled, bool isDraggingTile);
+    void addWordMultiplier(float addAmount, bool showSparkles);
+    // What the multiplier would be; nothing changes.
+    float addWordMultiplier(float addAmount) const { return wordMultiplier + addAmount; }
     void refreshWordMultiplierLabel(float displayedMultiplier);
+    void createBenefitPlus(BenefitPlus::Type type, Vec3 startPosition, const Node& flyToTransform, bool playSound);
+    // One book from anywhere on the board, which must not be empty.
+    std::vector<Ref<Block>> getRandomBonusBlock() const;
 
     Ref<CollectionMeter> specialModeCollectionMeter;
     bool isDraggingBenefit = false;
@@ -324,6 +334,28 @@ private:
     std::vector<const Letter*> lostLetters;
 
     // --- Meters, benefits and special modes
+
+    // False for a mode that gives no reward but waits for the player.
+    bool giveReward(SpecialMode mode);
+    void wordMultiplierFilledPreCallback(CollectionMeter& meter);
+
+    bool beginDragRow();
+    bool beginDragColumn();
+    bool beginDragBomb();
+    bool beginDragWild();
+    void endDragRow(const PointerEvent&) { endDragDestroyBenefit(*rowMeter); }
+    void endDragColumn(const PointerEvent&) { endDragDestroyBenefit(*columnMeter); }
+    void endDragBomb(const PointerEvent&) { endDragDestroyBenefit(*bombMeter); }
+    void endDragWild(const PointerEvent&);
+    bool canDragDestroyBenefit(const CollectionMeter& meter) const;
+    bool beginDragDestroyBenefit(const CollectionMeter& meter, std::string prompt);
+    void startBenefitDrag(std::string prompt);
+    void endDragDestroyBenefit(CollectionMeter& meter);
+    void chooseBenefitBlock(SpecialMode specialMode);
+    Task<> destroySpecialBlocksDelayed(std::vector<Ref<Block>> blocks);
+    Task<> bombBlock(Block& block);
+    // Whether the ice catches touches, or lets a dragged benefit through to the books.
+    void setFreezeTarget(bool isTarget);
 
     // --- Saving, replays, the menu and the end
 
