@@ -47,9 +47,10 @@ HttpRequest withBody(std::string url, std::string body, WWWWrapper::Headers head
 bool carriesPassword(const HttpRequest& message) {
     std::string sent = message.body;
     for (const auto& field : message.form) {
-        sent += field.first;
+        sent += '"' + field.first + '"';
     }
-    return Common::toLower(sent).find("password") != std::string::npos;
+    sent = Common::toLower(sent);
+    return sent.find("password") != std::string::npos || sent.find("\"pw\"") != std::string::npos;
 }
 
 } // namespace

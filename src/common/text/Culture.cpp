@@ -1,5 +1,6 @@
 #include "common/text/Culture.h"
 
+#include <unicode/coll.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
@@ -39,12 +40,14 @@ struct Conventions {
         decimalSeparator = utf8(
             icu::DecimalFormatSymbols(locale, status).getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
         dateSeparator = findDateSeparator(locale);
+        collator.reset(icu::Collator::createInstance(locale, status));
     }
 
     std::string name;
     icu::number::LocalizedNumberFormatter numbers;
     std::string decimalSeparator;
     std::string dateSeparator;
+    std::unique_ptr<icu::Collator> collator;
 };
 
 Conventions& current() {
@@ -68,6 +71,12 @@ const std::string& decimalSeparator() {
 
 const std::string& dateSeparator() {
     return current().dateSeparator;
+}
+
+bool sortsBefore(const std::string& first, const std::string& second) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Collator* collator = current().collator.get();
+    return collator ? collator->compareUTF8(first, second, status) == UCOL_LESS : first < second;
 }
 
 std::string localizeNumber(std::string_view plainNumber) {

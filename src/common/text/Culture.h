@@ -14,6 +14,9 @@ const std::string& name();
 const std::string& decimalSeparator();
 const std::string& dateSeparator();
 
+// The order of names in a list.
+bool sortsBefore(const std::string& first, const std::string& second);
+
 // Rewrites a plain number such as "-1234.50" with the culture's sign and separators, keeping its decimals.
 std::string localizeNumber(std::string_view plainNumber);
 

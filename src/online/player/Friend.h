@@ -80,8 +80,7 @@ public:
 private:
     Friend() = default;
 
-    void addToCollections();
-    void removeFromCollections();
+    void refile(std::string newId, bool asActualFriend);
     void sortBadges();
     std::string lastReadMessageTimestampPrefKey() const;
 

@@ -1,6 +1,7 @@
 // The driver's own server, and the requests on their way to it.
 #include "driver/Extensions.h"
 #include "driver/LocalServer.h"
+#include "online/api/APIManager.h"
 
 namespace brackwell {
 namespace {
@@ -13,7 +14,7 @@ void control(Driver& driver, const Words& arguments, Dictionary& reply) {
 }
 
 const DriverCommand SERVER{"server JSON", "reply: the answer to a control of the driver's own server", control};
-const SettleCondition REQUEST{"a request", [] { return Platform::http().isBusy(); }};
+const SettleCondition REQUEST{"a request", [] { return Platform::http().isBusy() || APIManager::isBusy(); }};
 
 } // namespace
 } // namespace brackwell
