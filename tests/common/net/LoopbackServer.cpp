@@ -6,6 +6,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <deque>
 #include <latch>
 
 namespace brackwell {
@@ -41,6 +42,21 @@ struct LoopbackServer::Running {
     int port = server.bind_to_any_port("127.0.0.1");
     std::latch stopping{1};
     std::thread thread;
+
+    std::mutex mutex;
+    std::deque<Answer> answers;
+    std::vector<Request> requests;
+
+    Answer takeAnswer(Request request) {
+        const std::lock_guard lock(mutex);
+        requests.push_back(std::move(request));
+        Answer answer;
+        if (!answers.empty()) {
+            answer = std::move(answers.front());
+            answers.pop_front();
+        }
+        return answer;
+    }
 };
 
 LoopbackServer::LoopbackServer() : running(std::make_unique<Running>()) {
@@ -57,6 +73,15 @@ LoopbackServer::LoopbackServer() : running(std::make_unique<Running>()) {
         response.set_content(png, "image/png");
     });
     server.Get("/silent", [this](const auto&, auto&) { running->stopping.wait(); });
+    server.Post("/api/.*", [this](const httplib::Request& request, httplib::Response& response) {
+        const Answer answer = running->takeAnswer({request.target, request.body});
+        if (answer.status == NEVER) {
+            running->stopping.wait();
+            return;
+        }
+        response.status = answer.status;
+        response.set_content(answer.body, "application/json");
+    });
     server.set_keep_alive_max_count(1);
     running->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) {
@@ -72,6 +97,16 @@ LoopbackServer::~LoopbackServer() {
 
 std::string LoopbackServer::url(const std::string& path, const std::string& host) const {
     return "https://" + host + ":" + std::to_string(running->port) + path;
+}
+
+void LoopbackServer::enqueue(Answer answer) {
+    const std::lock_guard lock(running->mutex);
+    running->answers.push_back(std::move(answer));
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
+    const std::lock_guard lock(running->mutex);
+    return running->requests;
 }
 
 std::string LoopbackServer::certificateFile() const {
