@@ -1,18 +1,54 @@
 #include "online/Screens.h"
 
+#include "common/text/Text.h"
+#include "engine/ui/TextField.h"
+#include "online/api/APIManager.h"
+#include "online/player/PlayerData.h"
+#include "presentation/dialogs/Dialog.h"
+#include "shell/Main.h"
+#include "shell/MainMenu.h"
+#include "shell/TopCommon.h"
+#include "shell/flyers/CurrencyMeterBox.h"
+#include "social/inbox/InboxData.h"
+#include "social/results/HighScoresDialog.h"
+
 namespace brackwell::Screens {
 
-void refreshMeterBoxes(PlayerStat, bool) {}
+void refreshMeterBoxes(PlayerStat stat, bool isImmediate) {
+    if (Main::instance) {
+        CurrencyMeterBox::refreshAll(stat, isImmediate);
+    }
+}
 
-void refreshCounters() {}
+void refreshCounters() {
+    if (TopCommon::instance) {
+        TopCommon::refreshAllCounters();
+    }
+}
 
-void refreshPlayerName() {}
+void refreshPlayerName() {
+    if (MainMenu::instance) {
+        MainMenu::instance->playerNameInput->setTextWithoutNotify(PlayerData::name());
+    }
+}
 
-void refreshAvatar() {}
+void refreshAvatar() {
+    if (MainMenu::instance) {
+        MainMenu::instance->setAvatarIcon();
+    }
+}
 
-void refreshMenuButtons() {}
+void refreshMenuButtons() {
+    if (MainMenu::instance) {
+        MainMenu::instance->refreshButtons();
+    }
+}
 
-void refreshDailyChallenge() {}
+void refreshDailyChallenge() {
+    if (MainMenu::instance) {
+        MainMenu::instance->refreshDailyBonusButtons();
+    }
+}
 
 void refreshHighScores(const std::shared_ptr<Friend>&) {}
 
@@ -20,20 +56,36 @@ void refreshFriends() {}
 
 void refreshChat() {}
 
-void showGrant(std::int64_t, std::int64_t, PlayerStat, const std::string&) {}
-
-void registerInboxEvents() {}
-
-bool inboxHoldsBadge(int) {
-    return false;
+void showGrant(std::int64_t, std::int64_t balance, PlayerStat currency, const std::string&) {
+    PlayerData::setStatBalance(currency, balance);
 }
 
-void deleteFriendRequest(const std::string&) {}
+void registerInboxEvents() {
+    for (const auto& kind : enumMembers<InboxData::Type>()) {
+        APIManager::playerEventCallbacks[Common::toLower(kind.name)] = [](const std::vector<JSON>& events) {
+            InboxData::processEvent(events);
+        };
+    }
+}
 
-void clearInbox() {}
+bool inboxHoldsBadge(int badgeNumber) {
+    return std::ranges::any_of(InboxData::all, [badgeNumber](const InboxDataPtr& event) {
+        return event->type == InboxData::Type::BADGE_RECEIVED && event->data.getValue("badgeId", -1) == badgeNumber;
+    });
+}
+
+void deleteFriendRequest(const std::string& senderId) {
+    InboxData::deleteFriendRequest(senderId);
+}
+
+void clearInbox() {
+    InboxData::clear();
+}
 
 void forgetTutorialIntro() {}
 
-void refreshGame() {}
+void refreshGame() {
+    Main::refreshGame();
+}
 
 } // namespace brackwell::Screens

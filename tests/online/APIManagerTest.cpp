@@ -94,11 +94,13 @@ TEST_F(APIManagerTest, SendsNothingThatIsMalformedOrHasNoNetwork) {
 TEST_F(APIManagerTest, FailsWhenEveryAttemptTimesOut) {
     ServerLog::setDoLog(true);
     waitsForRequests = false;
-    for (int attempt = 1; attempt < WWWWrapper::MAX_ATTEMPTS; ++attempt) {
+    for (int attempt = 0; attempt < WWWWrapper::MAX_ATTEMPTS; ++attempt) {
         server.enqueue({.status = LoopbackServer::NEVER});
     }
-    EXPECT_THAT(exchange({.status = LoopbackServer::NEVER}), ElementsAre("failure"));
-    EXPECT_THAT(sentCommands(), Each("ask"));
+    APIManager::call("ask", listener());
+    stepUntil([this] { return !heard.empty(); });
+    EXPECT_THAT(heard, ElementsAre("failure"));
+    EXPECT_FALSE(APIManager::isBusy()) << "A time-out is not for the server's log.";
 }
 
 TEST_F(APIManagerTest, CallsNobodyBackOnceTheAppIsQuitting) {

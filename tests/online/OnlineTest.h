@@ -32,7 +32,7 @@ protected:
                               .shouldLogDevStuff = GameEnv::shouldLogDevStuff});
         PlayerData::init();
         BadgeType::init();
-        instantiate("<APIManager/>");
+        instantiate(R"(<Canvas><APIManager/><Sound/><Use template="Dialog Layer"/><Use template="Toast"/></Canvas>)");
     }
 
     void finishCalls() {
