@@ -139,7 +139,7 @@ public:
     static void playMatchSound(int blockCount);
     Task<> resetGrid();
     // A swap, a cascade or a reset is under way.
-    bool isGridBusy() const;
+    bool isGridBusy() const { return isGridActionOpen; }
 
     void setSwapHintTimer();
     void restartSwapHintTimer();
@@ -274,12 +274,13 @@ private:
     // --- The game as a whole
 
     void awake() override;
-    void onDestroy() override;
     void update() override;
+    void prepareGame(const GameSetup& setup);
     void setUpHints();
     void setUpPanel();
     void seedStreams(const std::string& seed);
     void setUpRacks();
+    void setUpOverlays();
     void resetCounters();
     void playIntro(const GameSetup& setup);
     void updateClock();
@@ -306,7 +307,7 @@ private:
     void revertSwap();
     void payForBlock(Block& block, Payout& payout);
     void updateSwapHintIndicator();
-    Task<> clearGridInPattern();
+    std::vector<Ref<Block>> blocksToIndicate() const;
     void readDeveloperKeys();
 
     static inline float highlighterHue = 0;
@@ -319,12 +320,13 @@ private:
     Ref<Block> lastSwap1, lastSwap2;
     std::optional<GameTimer> swapHintTimer;
     Vec2 gridMouseDownPos{0};
-    float adjBlockDistance = 0;
+    // Where in `moves` the last swap was recorded.
+    size_t swapRecordIndex = 0;
     // The batches of books that have paid out in this grid action.
     int comboStreak = 0;
     int gridResetsUnderWay = 0;
     bool _isGridInteractible = false;
-    bool isGridActionOpen = false;
+    bool isGridActionOpen = true;
     bool isSwipingBlocks = false;
     bool isRevertingInvalidMove = false;
     bool canMove = true;

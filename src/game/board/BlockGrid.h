@@ -14,6 +14,7 @@ class Block;
 class GridLayoutDivider;
 class GridSlot;
 class JSON;
+class Mask;
 class Randomizer;
 struct BoardPattern;
 
@@ -42,7 +43,7 @@ public:
 
     // Every draw from the streams is made before the first wait. Books that stay move down into the gaps.
     Task<> fillGrid(Randomizer& rng, Randomizer& letterRng, bool allowInitialMatches, int tries);
-    // For an empty board: column by column, each from the bottom.
+    // In place of all that the board holds: column by column, each from the bottom.
     Task<> fillGridWithGivenBlocks(const std::vector<BlockType>& types, Randomizer& rng, Randomizer& letterRng);
     // For an empty board. The cells must pass canRestore.
     Task<> restoreBlocks(const std::vector<JSON>& blockJsonArray);
@@ -85,6 +86,7 @@ public:
     void resetFreeAnimations();
     void pauseAllAnimations();
     void resumeAllAnimations();
+    void refreshColorBlind();
 
     Event<BlockEventArgs> blockDestroyed;
     // Its origin is the centre of cell (0, 0).
@@ -101,6 +103,7 @@ private:
     BlockList getBlocksInLine(int x, int y, int stepX, int stepY, int sortCenter) const;
     void setBlockGridPos(Block& block, int x, int y);
     void markReady();
+    void forEachBlock(void (Block::*operation)());
 
     void refillGaps(Randomizer& rng, Randomizer& letterRng);
     void compactColumn(int x);
@@ -110,10 +113,12 @@ private:
     Task<> fallIntoPlace();
     void finishFalling();
 
-    void blastShakeBlock(Block& block, int awayFromX, int awayFromY);
+    Task<> blastShakeBlock(Block& block, int awayFromX, int awayFromY);
     void finishBlastingBlock() { --blastBlockCount; }
 
     Ref<GridLayoutDivider> layoutDivider;
+    // Hides falling books above the frame. It is off at other times, so that a swap can arch over the edge.
+    Ref<Mask> fallMask;
     // The order and the weights decide which book a draw gives.
     BlockList blockTemplates;
     std::map<BlockType, Ref<Block>> blockTemplatesIndexed;
