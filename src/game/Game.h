@@ -51,7 +51,7 @@ public:
     using SpecialMode = brackwell::SpecialMode;
 
     // What may keep the clock of a timed game or a race standing. It runs when nothing does.
-    enum class ClockHold { INTRO, DIALOG, BACKGROUND, SCORING, BOMB, WRITERS_BLOCK };
+    enum class ClockHold { INTRO, DIALOG, BACKGROUND, SCORING, BOMB, WRITERS_BLOCK, WORD_HINT };
 
     static constexpr int SWAP_HINT_DELAY_MAX = 5;
     static constexpr int MAX_POSSIBLE_WORDS_DISPLAY = 10;
@@ -157,26 +157,47 @@ public:
     int getLetterCount(const Letter* letter) const;
     // Takes the letters that found the racks full out of the count. Runs once each refill has drawn its books.
     void removeLostLetters();
-    std::vector<LetterTile*> getAllLetterTiles() const;
+    // The letter rack's, and then the word rack's.
+    std::vector<Ref<LetterTile>> getAllLetterTiles() const;
+    bool hasMaxTiles() const;
+    // `flyDelay` is the tile's place among those of one batch.
     LetterTile* createLetterTile(const Letter* letter, Vec3 tilePos, int flyDelay);
     void createFreeTile(const Block& block, int flyDelay);
     void randomLetterMultiplier();
+    void createLetterBonusTile(Vec3 flyFromPosition);
+    // Letters lost to the trash, bonuses and free tiles count too.
+    bool isAnyTileFlying() const;
+
     void setProgressiveWordLength(int length);
     void refreshPossibleWords();
     int possibleWordCount() const;
-    bool hasMaxTiles() const;
+    // An empty word stands for the word rack's.
     void updatePlayButton(std::string word);
     void wordChanged(const std::string& word, int wordScore);
     void playWordClicked();
+    void playWord();
+    void finishScoringAnimation(int wordLength);
 
+    void shuffleClicked();
+    void recallClicked();
+    void moveWordClicked(int dir);
+    void setIsTileDragged(bool isDragged);
+
+    // Freezes or thaws the board, by how full the racks are.
     void setMaxTilesNotification();
     void freezeButtons(bool shouldFreeze);
-    Task<> parentFreezeImage();
-    void setIsTileDragged(bool isDragged);
     void dropTileOnTrash(LetterTile* tile);
+    void trashTile(LetterTile& tile);
 
     void refreshWordHint();
+    void wordHintsClicked();
+    void setLetterTileWild(LetterTile& changingLetterTile, const std::string& letter, bool doSound);
+    // Reads "letter", and the Ref<LetterTile> "changingLetterTile".
     void pickLetterCallback(const Dictionary& dialogArgs);
+
+    void dismissRackHint() { rackHint->setActive(false); }
+    void dismissTrashHint() { trashHint->setActive(false); }
+    void dismissWordHintHint() { wordHintHint->setActive(false); }
 
     std::map<const Letter*, int> letterCount;
     std::vector<PossibleWord> possibleWords;
@@ -333,7 +354,24 @@ private:
 
     // --- Letters, words, freeze and trash
 
+    void finishFreeTileFly(Node& freeTile);
+    int requiredWordLength() const;
+    void playWordConfirmCallback(const Dictionary& dialogArgs);
+    void recordPlayedWordMove();
+    void noteWhereWordStarts(int wordLength);
+    void showRackHintIfDue(bool hasBonus);
+    void advanceRace();
+    void animateFreeze(bool isOn);
+    void trashClicked();
+    void trashTileConfirmed(const Dictionary& dialogArgs);
+    void retireTrashHint();
+    void wordHintsConfirmed(const Dictionary& dialogArgs);
+    void wordHintsResponse(const JSON& reply);
+    void wordHintsDialogCallback(const Dictionary& dialogArgs);
+    void layOutWord(const PossibleWord& chosen);
+
     std::vector<const Letter*> lostLetters;
+    int freeTilesInFlight = 0;
 
     // --- Meters, benefits and special modes
 

@@ -11,11 +11,6 @@ class ParticleSystem;
 
 class ScoringAnimation : public Component {
 public:
-    // Where the two factors come from, and where the total goes.
-    Ref<Node> multiplierSource;
-    Ref<Node> wordScoreSource;
-    Ref<Node> scoreDestination;
-
     bool isBusy() const { return busy; }
     // Ends by calling Game::finishScoringAnimation.
     void animateScore(int letterScore, float multiplier, int wordScore, int wordLength);
@@ -29,6 +24,7 @@ private:
     Ref<Label> multiplierLabel;
     Ref<Label> finalScoreLabel;
     Ref<ParticleSystem> finalScoreParticles;
+    // Lies outside this node, to outlast the animation.
     Ref<ParticleSystem> arrivalParticles;
 
     bool busy = false;

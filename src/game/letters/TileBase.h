@@ -32,6 +32,8 @@ public:
     // Draws the tile above the rest of the game screen, until it next lands.
     void lift();
     bool isFlying() const;
+    // A lifeless copy where the tile now is, for it to be seen leaving after it has gone from the game.
+    Node& leavePicture(Node& parent) const;
 
 protected:
     void awake() override;

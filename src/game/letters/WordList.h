@@ -6,8 +6,6 @@
 #include "game/letters/PossibleWord.h"
 #include "game/letters/WordTable.h"
 
-#include <array>
-
 namespace brackwell {
 
 class Rack;
@@ -27,8 +25,6 @@ int totalWordCount();
 
 // In any case.
 bool isValidWord(std::string_view word);
-// From A to Z. Other characters are not counted.
-std::array<int, 26> getLetterCounts(std::string_view letters);
 // A `wordLength` of 0 means any. With a rack, every word is found and scored; without one, only the first few.
 std::vector<PossibleWord> getPossibleWords(const std::vector<Ref<LetterTile>>& letters, int wilds, int wordLength,
                                            const Rack* wordRack);

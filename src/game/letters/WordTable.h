@@ -2,6 +2,7 @@
 // lets a search pass over most words at a glance. Words keep the order in which they were added.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace brackwell {
 
 class WordTable {
 public:
+    // From A to Z.
+    using LetterCounts = std::array<int, 26>;
+
     struct Search {
         // In upper case.
         std::string letters;
@@ -20,6 +24,9 @@ public:
         // 0 for all of them.
         int maxResults = 0;
     };
+
+    // Counts only upper-case letters.
+    static LetterCounts getLetterCounts(std::string_view text);
 
     // A word a line, in any case. Repeats, and lines with anything but A to Z in them, are skipped.
     void add(std::string_view text);

@@ -1,0 +1,27 @@
+#include "game/letters/PossibleWord.h"
+
+#include "game/letters/Letter.h"
+#include "game/letters/LetterTile.h"
+
+namespace brackwell {
+
+bool PossibleWord::sortByScoreDesc(const PossibleWord& a, const PossibleWord& b) {
+    return std::pair(a.points, a.word.size()) > std::pair(b.points, b.word.size());
+}
+
+bool PossibleWord::sortByLengthDesc(const PossibleWord& a, const PossibleWord& b) {
+    return std::pair(a.word.size(), a.points) > std::pair(b.word.size(), b.points);
+}
+
+PossibleWordLetter::PossibleWordLetter(const LetterTile* tile)
+    : letter(tile ? tile->letter() : nullptr), isWild(tile && tile->isWild()) {}
+
+PossibleWordLetter::PossibleWordLetter(char character) : isWild(character >= 'a' && character <= 'z') {
+    letter = Letter::find(isWild ? static_cast<char>(character - 'a' + 'A') : character);
+}
+
+int PossibleWordLetter::points() const {
+    return letter && !isWild ? letter->points : 0;
+}
+
+} // namespace brackwell

@@ -1,0 +1,144 @@
+#include "game/letters/WordList.h"
+
+#include "common/encoding/PackedText.h"
+#include "common/random/Randomizer.h"
+#include "common/text/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/Game.h"
+#include "game/letters/Letter.h"
+#include "game/letters/Rack.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+
+namespace brackwell::WordList {
+
+namespace {
+
+constexpr const char* ZIP_KEY = "words_zip";
+constexpr const char* VERSION_KEY = "words_version";
+constexpr const char* DEFAULT_WORDS = "words/DefaultWords.txt";
+constexpr int MIN_TILES = 2;
+
+WordTable words;
+
+// Leaves the list alone when the text is damaged, or has no word in it.
+bool replaceWords(const std::string& zip) {
+    WordTable replacement;
+    replacement.add(PackedText::unpack(zip).value_or(""));
+    if (replacement.size() == 0) {
+        return false;
+    }
+    words = std::move(replacement);
+    return true;
+}
+
+PossibleWord scoreOnRack(std::string word, const Rack& rack) {
+    std::vector<PossibleWordLetter> letters;
+    letters.reserve(word.size());
+    for (const char character : word) {
+        letters.emplace_back(character);
+    }
+    PossibleWord scored{std::move(word)};
+    scored.firstRackSlot = rack.findBestFirstSlotForWord(letters, scored.points);
+    return scored;
+}
+
+} // namespace
+
+void init() {
+    Preferences& preferences = Platform::preferences();
+    if (const std::string zip = preferences.getString(ZIP_KEY); !zip.empty()) {
+        if (replaceWords(zip)) {
+            Log::info("Added {0} words from cached data. Version {1}", words.size(), preferences.getInt(VERSION_KEY));
+            return;
+        }
+        // With nothing stored, the next start-up asks the server for a fresh list.
+        Log::warning("WordList.init(): The cached words can't be read.");
+        preferences.deleteKey(ZIP_KEY);
+        preferences.deleteKey(VERSION_KEY);
+        preferences.save();
+    }
+    words = {};
+    words.add(Resources::read(DEFAULT_WORDS).value_or(""));
+    if (words.size() == 0) {
+        Log::error("WordList.init(): {0} is missing or empty.", DEFAULT_WORDS);
+        return;
+    }
+    Log::info("Using DefaultWords because no cached words were found.");
+}
+
+void addWordsFromStartup(int version, const std::string& zip) {
+    if (!replaceWords(zip)) {
+        Log::warning("WordList.addWordsFromStartup(): Version {0} can't be read. Keeping the old words.", version);
+        return;
+    }
+    Log::info("Added {0} words from startup data. Version {1}", words.size(), version);
+    Preferences& preferences = Platform::preferences();
+    preferences.setInt(VERSION_KEY, version);
+    preferences.setString(ZIP_KEY, zip);
+    preferences.save();
+}
+
+void addWordsFromText(std::string_view wordsString) {
+    words.add(wordsString);
+}
+
+int storedVersion() {
+    const Preferences& preferences = Platform::preferences();
+    return preferences.getString(ZIP_KEY).empty() ? 0 : preferences.getInt(VERSION_KEY);
+}
+
+const WordTable& table() {
+    return words;
+}
+
+int totalWordCount() {
+    return words.size();
+}
+
+bool isValidWord(std::string_view word) {
+    return words.contains(Common::toUpper(word));
+}
+
+std::vector<PossibleWord> getPossibleWords(const std::vector<Ref<LetterTile>>& letters, int wilds, int wordLength,
+                                           const Rack* wordRack) {
+    if (wordLength > 0 && !words.hasWordOfLength(wordLength)) {
+        Log::info("getPossibleWords(): letterCountsByWordLength does not contain entry for {0}-letter words",
+                  wordLength);
+        return {};
+    }
+    const int tileCount = static_cast<int>(letters.size());
+    if (tileCount < MIN_TILES) {
+        return {};
+    }
+
+    WordTable::Search search{.wilds = wilds,
+                             .minLength = wordLength,
+                             .maxLength = wordLength > 0 ? std::min(wordLength, tileCount) : tileCount,
+                             .maxResults = wordRack ? 0 : Game::MAX_POSSIBLE_WORDS_DISPLAY};
+    for (const Ref<LetterTile>& tile : letters) {
+        // A wild tile can be given any letter again.
+        if (tile->isWild()) {
+            ++search.wilds;
+        } else {
+            search.letters += tile->letter()->letter;
+        }
+    }
+
+    std::vector<PossibleWord> found;
+    for (std::string& word : words.findSpellable(search)) {
+        found.push_back(wordRack ? scoreOnRack(std::move(word), *wordRack) : PossibleWord{std::move(word)});
+    }
+    return found;
+}
+
+std::string getRandomWord(int length, Randomizer& rng) {
+    const std::vector<std::string_view> candidates = words.wordsOfLength(length);
+    if (candidates.empty()) {
+        return {};
+    }
+    return std::string(candidates[rng.getNextValue(0, static_cast<int>(candidates.size()) - 1)]);
+}
+
+} // namespace brackwell::WordList

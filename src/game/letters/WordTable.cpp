@@ -1,0 +1,143 @@
+#include "game/letters/WordTable.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
+namespace brackwell {
+
+namespace {
+
+constexpr std::string_view WHITE_SPACE = " \t\r\v\f";
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr char TO_LOWER = 'a' - 'A';
+
+// Lowers the leftmost places of each letter that is short, and gives how many it lowered.
+int markWilds(std::string& word, WordTable::LetterCounts available) {
+    int wilds = 0;
+    for (auto place = word.rbegin(); place != word.rend(); ++place) {
+        if (available[*place - 'A']-- <= 0) {
+            *place += TO_LOWER;
+            ++wilds;
+        }
+    }
+    return wilds;
+}
+
+} // namespace
+
+WordTable::LetterCounts WordTable::getLetterCounts(std::string_view text) {
+    LetterCounts counts{};
+    for (const char character : text) {
+        if (character >= 'A' && character <= 'Z') {
+            ++counts[character - 'A'];
+        }
+    }
+    return counts;
+}
+
+void WordTable::add(std::string_view text) {
+    if (text.starts_with(BYTE_ORDER_MARK)) {
+        text.remove_prefix(BYTE_ORDER_MARK.size());
+    }
+    letters.reserve(letters.size() + text.size());
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        addLine(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    sortIndex();
+    dropRepeats();
+}
+
+void WordTable::addLine(std::string_view line) {
+    const size_t first = line.find_first_not_of(WHITE_SPACE);
+    if (first == std::string_view::npos) {
+        return;
+    }
+    line = line.substr(first, line.find_last_not_of(WHITE_SPACE) + 1 - first);
+
+    Entry entry{static_cast<std::uint32_t>(letters.size()), static_cast<std::uint32_t>(line.size())};
+    for (char character : line) {
+        if (character >= 'a' && character <= 'z') {
+            character -= TO_LOWER;
+        } else if (character < 'A' || character > 'Z') {
+            letters.resize(entry.offset);
+            return;
+        }
+        letters.push_back(character);
+        entry.letterSet |= 1U << (character - 'A');
+    }
+    entries.push_back(entry);
+}
+
+void WordTable::sortIndex() {
+    alphabetical.resize(entries.size());
+    std::iota(alphabetical.begin(), alphabetical.end(), 0U);
+    const auto comesFirst = [this](std::uint32_t a, std::uint32_t b) {
+        const int order = wordOf(entries[a]).compare(wordOf(entries[b]));
+        return order != 0 ? order < 0 : a < b;
+    };
+    // Lists usually come in order already.
+    if (!std::is_sorted(alphabetical.begin(), alphabetical.end(), comesFirst)) {
+        std::sort(alphabetical.begin(), alphabetical.end(), comesFirst);
+    }
+}
+
+void WordTable::dropRepeats() {
+    for (size_t place = alphabetical.size(); place-- > 1;) {
+        Entry& entry = entries[alphabetical[place]];
+        if (wordOf(entry) == wordOf(entries[alphabetical[place - 1]])) {
+            entry.length = 0;
+        }
+    }
+    if (std::erase_if(entries, [](const Entry& entry) { return entry.length == 0; }) > 0) {
+        sortIndex();
+    }
+}
+
+bool WordTable::contains(std::string_view upperCaseWord) const {
+    return std::ranges::binary_search(alphabetical, upperCaseWord, {},
+                                      [this](std::uint32_t index) { return wordOf(entries[index]); });
+}
+
+bool WordTable::hasWordOfLength(int length) const {
+    return std::ranges::any_of(entries, [&](const Entry& entry) { return static_cast<int>(entry.length) == length; });
+}
+
+std::vector<std::string_view> WordTable::wordsOfLength(int length) const {
+    std::vector<std::string_view> words;
+    for (const Entry& entry : entries) {
+        if (static_cast<int>(entry.length) == length) {
+            words.push_back(wordOf(entry));
+        }
+    }
+    return words;
+}
+
+std::vector<std::string> WordTable::findSpellable(const Search& search) const {
+    const LetterCounts available = getLetterCounts(search.letters);
+    std::uint32_t availableSet = 0;
+    for (size_t letter = 0; letter < available.size(); ++letter) {
+        availableSet |= available[letter] > 0 ? 1U << letter : 0;
+    }
+
+    std::vector<std::string> found;
+    for (const Entry& entry : entries) {
+        const int length = static_cast<int>(entry.length);
+        if (std::popcount(entry.letterSet & ~availableSet) > search.wilds || length < search.minLength ||
+            length > search.maxLength) {
+            continue;
+        }
+        std::string word(wordOf(entry));
+        if (markWilds(word, available) <= search.wilds) {
+            found.push_back(std::move(word));
+            if (static_cast<int>(found.size()) == search.maxResults) {
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace brackwell
