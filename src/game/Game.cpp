@@ -42,9 +42,6 @@ void Game::awake() {
 void Game::cleanup() {
     // These two have moved out of the screen's own tree.
     foregroundElements->destroy();
-    if (freezeImage) {
-        freezeImage->node().destroy();
-    }
     node().destroy();
     IngameMenuDialog::opponentFriend = nullptr;
     isInProgress = false;

@@ -165,8 +165,6 @@ public:
     void createFreeTile(const Block& block, int flyDelay);
     void randomLetterMultiplier();
     void createLetterBonusTile(Vec3 flyFromPosition);
-    // Letters lost to the trash, bonuses and free tiles count too.
-    bool isAnyTileFlying() const;
 
     void setProgressiveWordLength(int length);
     void refreshPossibleWords();
@@ -357,12 +355,10 @@ private:
     void finishFreeTileFly(Node& freeTile);
     int requiredWordLength() const;
     void playWordConfirmCallback(const Dictionary& dialogArgs);
-    void recordPlayedWordMove();
     void noteWhereWordStarts(int wordLength);
     void showRackHintIfDue(bool hasBonus);
     void advanceRace();
     void animateFreeze(bool isOn);
-    void trashClicked();
     void trashTileConfirmed(const Dictionary& dialogArgs);
     void retireTrashHint();
     void wordHintsConfirmed(const Dictionary& dialogArgs);
@@ -371,7 +367,6 @@ private:
     void layOutWord(const PossibleWord& chosen);
 
     std::vector<const Letter*> lostLetters;
-    int freeTilesInFlight = 0;
 
     // --- Meters, benefits and special modes
 

@@ -27,7 +27,8 @@ DESCRIBE(Game) {
     FIELDS(wordRack, letterRack, trash, letterDropTargets, letterTileTemplate, bonusTileTemplate, freeTileTemplate);
     FIELDS(playButton, playWordParticles, scoringAnimation, wordHintButton, wordHintLabel);
     FIELDS(freezeImage, iceBreakFxParent, iceBreakParticles, iceBreakAnimators, rackHint, trashHint, wordHintHint);
-    HANDLERS(playWordClicked);
+    HANDLERS(playWordClicked, shuffleClicked, recallClicked, moveWordClicked, wordHintsClicked);
+    HANDLERS(dismissRackHint, dismissTrashHint, dismissWordHintHint);
 
     // Meters
     FIELDS(rowMeter, columnMeter, bombMeter, wildMeter, increaseWildsOverlayMeter, wildButton, wildCountLabel);

@@ -150,13 +150,11 @@ void Game::setUpRacks() {
     wordChanged("", 0);
 }
 
-// The ice goes in first of all on that layer, and so beneath the foreground.
 void Game::setUpOverlays() {
     Node& layer = *Layers::uiParent(Layers::UI::UI_2);
     foregroundElements->setParent(layer);
     foregroundElements->setSiblingIndex(0);
     iceBreakFxParent->setActive(true);
-    parentFreezeImage();
 }
 
 void Game::resetCounters() {

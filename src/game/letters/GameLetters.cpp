@@ -85,10 +85,6 @@ bool Game::hasMaxTiles() const {
     return letterRack->getLetterCount() + wordRack->getLetterCount() >= letterRack->slotCount();
 }
 
-bool Game::isAnyTileFlying() const {
-    return freeTilesInFlight > 0 || std::ranges::any_of(node().getComponentsInChildren<TileBase>(), &TileBase::isFlying);
-}
-
 LetterTile* Game::createLetterTile(const Letter* letter, Vec3 tilePos, int flyDelay) {
     LetterTile& tile = *spawn(*letterTileTemplate, letterRack->node(), tilePos).getComponent<LetterTile>();
     tile.node().name = "Letter Tile " + letter->letter;
@@ -133,7 +129,6 @@ void Game::createFreeTile(const Block& block, int flyDelay) {
     const float delay = static_cast<float>(flyDelay) * FLY_DELAY_STEP;
 
     Node& tile = spawn(*freeTileTemplate, *flightLayer, start);
-    ++freeTilesInFlight;
     Tween::moveAlong(tile, TileBase::createFlyPath(start, end, false, FREE_FLY_Z_DIFF),
                      {.time = FREE_FLY_TIME + delay,
                       .ease = Ease::IN_OUT_QUAD,
@@ -145,7 +140,6 @@ void Game::createFreeTile(const Block& block, int flyDelay) {
 void Game::finishFreeTileFly(Node& freeTile) {
     Sound::play("Flying Tile Land");
     freeTile.destroy();
-    --freeTilesInFlight;
     if (gameType != GameType::TIMED) {
         wordCountTimedUI->wordsLeftMeter->addPoints(1);
     } else if (gameTimer) {

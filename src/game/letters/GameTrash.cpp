@@ -2,10 +2,9 @@
 #include "common/text/Formatting.h"
 #include "game/Game.h"
 #include "game/Score.h"
-#include "game/letters/Letter.h"
 #include "game/letters/Rack.h"
 #include "game/letters/TrashCan.h"
-#include "game/panels/GameTypeUI.h"
+#include "game/replay/ReplayMove.h"
 #include "online/scores/GameType.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/sound/Sound.h"
@@ -13,10 +12,6 @@
 #include <fmt/core.h>
 
 namespace brackwell {
-
-void Game::trashClicked() {
-    ui->trashTouched();
-}
 
 void Game::dropTileOnTrash(LetterTile* tile) {
     if (gameType != GameType::WORD_COUNT) {
@@ -64,9 +59,7 @@ void Game::trashTileConfirmed(const Dictionary& dialogArgs) {
     }
 
     retireTrashHint();
-    if (shouldSaveReplay()) {
-        moves.push_back({{"type", "trash"}, {"letter", tile->letter()->letter}, {"isWild", tile->isWild()}});
-    }
+    recordMove(ReplayMove::trash(*tile));
     trashTile(*tile);
     if (DictionaryExt::getValueWithDefault(dialogArgs, "hasPenalty", false)) {
         setTrashedTileCount(trashedTileCount() + 1);

@@ -8,12 +8,13 @@
 #include "game/letters/Rack.h"
 #include "game/letters/ScoringAnimation.h"
 #include "game/letters/dialogs/WordHintsDialog.h"
+#include "game/replay/ReplayMove.h"
 #include "online/api/BusyCall.h"
 #include "online/player/PlayerData.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "presentation/dialogs/AlertDialog.h"
-#include "shell/HintMeterBox.h"
+#include "shell/flyers/HintMeterBox.h"
 
 namespace brackwell {
 
@@ -36,8 +37,8 @@ LetterTile* takeTile(Tiles& tiles, const Letter* letter) {
 } // namespace
 
 void Game::refreshWordHint() {
-    const bool isOffered =
-        !isFTUE() && isFrozen && !playButton->isInteractable() && !scoringAnimation->isBusy() && possibleWordCount() > 0;
+    const bool isOffered = !isFTUE() && isFrozen && !playButton->isInteractable() && !scoringAnimation->isBusy() &&
+                           possibleWordCount() > 0;
     wordHintButton->setActive(isOffered);
     if (!isOffered) {
         dismissWordHintHint();
@@ -45,6 +46,7 @@ void Game::refreshWordHint() {
     }
     wordHintLabel->setText(Common::formatNumber(PlayerData::getBalance(PlayerStat::hints)));
     if (!std::exchange(didShowWordHintHint, true)) {
+        dismissTrashHint();
         wordHintHint->setActive(true);
         Platform::preferences().setInt("did_show_word_hint_hint", 1);
         Platform::preferences().save();
@@ -141,12 +143,7 @@ void Game::setLetterTileWild(LetterTile& changingLetterTile, const std::string& 
     if (letter == oldLetter->letter) {
         return;
     }
-    if (shouldSaveReplay()) {
-        moves.push_back({{"type", "wild"},
-                         {"letter", oldLetter->letter},
-                         {"isWild", changingLetterTile.isWild()},
-                         {"changeTo", letter}});
-    }
+    recordMove(ReplayMove::wild(changingLetterTile, letter));
     if (!changingLetterTile.isWild()) {
         setWilds(wilds() - 1);
     }

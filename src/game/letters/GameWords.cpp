@@ -7,13 +7,13 @@
 #include "engine/ui/Button.h"
 #include "game/Game.h"
 #include "game/Score.h"
-#include "game/letters/Letter.h"
 #include "game/letters/Rack.h"
 #include "game/letters/ScoringAnimation.h"
 #include "game/letters/WordList.h"
-#include "game/meters/CollectionMeter.h"
+#include "game/meters/ImageFillCollectionMeter.h"
 #include "game/panels/ProgressiveRaceTypeUI.h"
 #include "game/panels/WordCountTimedTypeUI.h"
+#include "game/replay/ReplayMove.h"
 #include "online/scores/GameType.h"
 #include "online/scores/PlayedWord.h"
 #include "presentation/dialogs/AlertDialog.h"
@@ -43,9 +43,11 @@ void waveGoodbye(const Rack& rack, Node& layer) {
     float delay = 0;
     for (const Ref<LetterTile>& tile : rack.getLetterTiles()) {
         Node& picture = tile->leavePicture(layer);
-        Tween::moveBy(picture, {0, tile->node().size().y, 0}, {.time = HOP_TIME, .ease = Ease::OUT_QUAD, .delay = delay});
-        Tween::scaleTo(picture, Vec3(0),
-                       {.time = HOP_TIME, .ease = Ease::IN_BACK, .delay = delay, .onComplete = {&picture, &Node::destroy}});
+        Tween::moveBy(picture, {0, tile->node().size().y, 0},
+                      {.time = HOP_TIME, .ease = Ease::OUT_QUAD, .delay = delay});
+        Tween::scaleTo(
+            picture, Vec3(0),
+            {.time = HOP_TIME, .ease = Ease::IN_BACK, .delay = delay, .onComplete = {&picture, &Node::destroy}});
         delay += STAGGER;
     }
 }
@@ -113,9 +115,7 @@ void Game::playWord() {
     const int letterScore = wordRack->getWordScore();
     const int wordScore = Common::roundToInt(isRace ? gameTimer->timeElapsed() * HUNDREDTHS_PER_SECOND
                                                     : wordMultiplier * static_cast<float>(letterScore));
-    if (shouldSaveReplay()) {
-        recordPlayedWordMove();
-    }
+    recordMove(ReplayMove::playWord(*wordRack));
     playedWords.emplace_back(wordWithTokens, wordScore, wordMultiplier);
 
     if (!isRace) {
@@ -139,15 +139,6 @@ void Game::playWord() {
     if (isRace) {
         advanceRace();
     }
-}
-
-void Game::recordPlayedWordMove() {
-    ValueList letters;
-    for (const Ref<LetterTile>& tile : wordRack->getLetterTiles()) {
-        letters.emplace_back(
-            Dictionary{{"slot", tile->rackSlot}, {"letter", tile->letter()->letter}, {"isWild", tile->isWild()}});
-    }
-    moves.push_back({{"type", "playWord"}, {"letters", letters}});
 }
 
 // A player who always starts at the left may not know that a word can be moved onto the bonuses.
