@@ -261,6 +261,8 @@ public:
 
     // === Saving, replays, the menu and the end: flow/, replay/
 
+    // Bonuses, free tiles and letters lost to the trash count too.
+    bool isAnyTileFlying() const;
     void saveProgress();
     // A snapshot that can't be used is deleted, and the game is left.
     Task<> continueGame(JSON data);
@@ -394,6 +396,9 @@ private:
 
     // --- Saving, replays, the menu and the end
 
+    // A meter is about to fire, or a tile is on its way.
+    bool isRewardPending() const;
+    Task<> saveOnceRewardsHaveLanded();
     Dictionary takeSnapshot() const;
     bool canContinueFrom(const JSON& data) const;
     void restoreBonuses(const JSON& data);

@@ -38,6 +38,7 @@ private:
 
     void init() override;
     void update() override;
+    bool isMatch() const { return !isReplay && !matchId.empty(); }
     void initOpponentDisplay();
     void requestPlayerScores();
 

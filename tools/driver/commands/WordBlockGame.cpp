@@ -1,7 +1,6 @@
 // The word-block game, as the driver sees and touches it.
 #include "common/text/Text.h"
 #include "driver/Extensions.h"
-#include "engine/animation/Tween.h"
 #include "game/Game.h"
 #include "game/board/Block.h"
 #include "game/board/BlockGrid.h"
@@ -129,9 +128,7 @@ bool isBoardMoving(const Game& game) {
 }
 
 bool isAnythingFlying(const Game& game) {
-    return game.scoringAnimation->isBusy() ||
-           std::ranges::any_of(game.node().getComponentsInChildren<TileBase>(), &TileBase::isFlying) ||
-           std::ranges::any_of(game.flightLayer->children(), [](const auto& node) { return Tween::isRunning(*node); });
+    return game.scoringAnimation->isBusy() || game.isAnyTileFlying();
 }
 
 bool isMeterAboutToFire(const Game& game) {

@@ -1,0 +1,18 @@
+// Where a running game is kept on the device, so that it outlives the app. There is room for one, of any kind.
+#pragma once
+
+namespace brackwell {
+
+class Dictionary;
+
+namespace SavedGame {
+
+inline constexpr const char* PREFERENCE = "game_in_progress";
+
+// Replaces the stored game, and writes it to the disk at once.
+void store(const Dictionary& snapshot);
+// Deletes a stored game that can't be continued, and tells the player.
+void discardDamaged();
+
+} // namespace SavedGame
+} // namespace brackwell
