@@ -40,7 +40,7 @@ void Game::awake() {
 }
 
 void Game::cleanup() {
-    // These two have moved out of the screen's own tree.
+    // It has moved out of the screen's own tree.
     foregroundElements->destroy();
     node().destroy();
     IngameMenuDialog::opponentFriend = nullptr;
