@@ -3,6 +3,7 @@
 #include "platform/Configuration.h"
 #include "platform/Platform.h"
 #include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopReviewPrompt.h"
 #include "platform/desktop/SqlitePreferences.h"
 
 #include <filesystem>
@@ -22,6 +23,7 @@ void installSharedServices(const PlatformOptions& options) {
     Platform::install<Preferences>(
         std::make_unique<SqlitePreferences>(dataFolder + "/" + SqlitePreferences::FILE_NAME));
     Platform::install<Http>(std::make_unique<CurlHttp>(Platform::device(), options.extraCertificateFile));
+    Platform::install<ReviewPrompt>(std::make_unique<DesktopReviewPrompt>());
 }
 
 } // namespace brackwell

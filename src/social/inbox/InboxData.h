@@ -59,22 +59,24 @@ public:
     bool isAcceptPending = false;
 
 private:
-    static void announce(Type kind);
-    static Task<> showBadgeMessage();
-    static Task<> sendAnswer(InboxDataPtr record, Dictionary answer);
+    enum class Answer { ACCEPT, DECLINE };
 
-    bool acknowledgeCallback(const std::string& request, const JSON& reply, bool success);
+    static void announce(Type kind);
+    static void showBadgeMessage();
+    static Task<> sendAnswer(InboxDataPtr record, Dictionary args);
+
+    bool acknowledgeCallback(Answer answer, const std::string& request, const JSON& reply, bool success);
     void rollUpCurtain();
-    void applyReply(const std::string& request, const JSON& reply);
+    void applyReply(Answer answer, const std::string& request, const JSON& reply);
     void applyAcceptance(const JSON& reply);
 
     static inline std::map<std::string, InboxDataPtr> allIndexed;
     static inline std::set<std::string> lastProcessedList;
 
     bool didShowLoadingScreen = false;
-    // The request of a call that failed. The server may have taken it all the same, so the same answer is repeated
-    // with this very text, by which the server knows it again.
-    std::string acknowledgeRequestData;
+    // The request of each answer whose call failed. The server may have taken it all the same, so that answer, and no
+    // other, is repeated with this very text, by which the server knows it again.
+    std::map<Answer, std::string> acknowledgeRequestData;
 };
 
 NAME_ENUM(InboxData::Type, MATCH_RESULT, INVITATION, GIFTED_CURRENCY, CURRENCY_REQUEST, LEADERBOARD_PRIZE,

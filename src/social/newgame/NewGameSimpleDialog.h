@@ -21,7 +21,6 @@ public:
     void gameTypeButtonClicked(int index);
     void startClicked();
     void startSinglePlayerClicked();
-    void challengeFriendClicked();
     void closeClicked();
 
 private:
@@ -34,6 +33,7 @@ private:
     void friendPicked(const Dictionary& result);
     void showWager();
     Task<> startGame(bool isMatch);
+    bool checkCanWager() const;
     Task<> highlightHeader();
 
     Ref<ChoiceRow> gameTypeButtons;

@@ -19,7 +19,6 @@ private:
     DESCRIBED;
 
     void init() override;
-    void modeChosen(int index);
     void refresh();
 
     Ref<ChoiceRow> toggleButtons;

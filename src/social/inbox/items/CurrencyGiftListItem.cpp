@@ -1,0 +1,21 @@
+#include "social/inbox/items/CurrencyGiftListItem.h"
+
+#include "engine/templates/Describe.h"
+#include "common/text/Formatting.h"
+#include "engine/text/Label.h"
+
+#include <fmt/core.h>
+
+namespace brackwell {
+
+DESCRIBE(CurrencyGiftListItem) {
+    BASE(AcknowledgeableListItemBase);
+}
+
+void CurrencyGiftListItem::init(const InboxDataPtr& record) {
+    InboxListItemBase::init(record);
+    mainLabel->setLiteralText(fmt::format("{0} sent a gift!", record->data.getValue("senderName", "")));
+    amountLabel->setText(Common::formatNumber(amountOf("amount")));
+}
+
+} // namespace brackwell
