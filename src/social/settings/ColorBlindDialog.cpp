@@ -1,8 +1,8 @@
 #include "social/settings/ColorBlindDialog.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/templates/Describe.h"
-#include "game/board/Block.h"
+#include "game/Game.h"
+#include "game/board/BlockGrid.h"
 #include "online/api/APIManager.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/Dialog.h"
@@ -38,8 +38,8 @@ void ColorBlindDialog::refresh() {
 void ColorBlindDialog::closeClicked() {
     close();
     APIManager::call("setColorBlind", {}, {{"isColorBlind", PlayerData::isColorBlind}});
-    for (Block* block : Scene::root().getComponentsInChildren<Block>()) {
-        block->refreshColorBlind();
+    if (Game::instance) {
+        Game::instance->grid->refreshColorBlind();
     }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/Game.h"
 #include "game/board/BlockGrid.h"
-#include "online/Screens.h"
 #include "online/api/APIManager.h"
 #include "online/api/Url.h"
 #include "online/player/PlayerData.h"
@@ -20,6 +19,7 @@
 #include "presentation/sound/Sound.h"
 #include "shell/MainMenu.h"
 #include "social/settings/ColorBlindDialog.h"
+#include "tutorial/LessonProgress.h"
 
 #include <fmt/core.h>
 
@@ -130,7 +130,7 @@ void SettingsDialog::resetTutorialAnswered(const Dictionary& result) {
     }
     PlayerData::setFtueNumber(1);
     PlayerData::updatePlayerFtueNumber();
-    Screens::forgetTutorialIntro();
+    LessonProgress::setDidIntro(false);
     close();
     MainMenu::startIntro();
 }

@@ -1,7 +1,7 @@
 #include "social/inbox/items/InvitationListItem.h"
 
-#include "engine/templates/Describe.h"
 #include "common/text/Formatting.h"
+#include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
 #include "game/Game.h"
 #include "online/player/PlayerData.h"
@@ -9,6 +9,7 @@
 #include "presentation/mascot/PipkinDialog.h"
 #include "presentation/sound/Sound.h"
 #include "social/inbox/InboxDialog.h"
+#include "tutorial/LessonProgress.h"
 
 #include <fmt/core.h>
 
@@ -36,7 +37,7 @@ bool InvitationListItem::checkCanAccept() const {
     if (Game::isInProgress) {
         AlertDialog::showAlert("Please finish the current game before accepting a challenge for a new match.",
                                "Finish Game");
-    } else if (!PlayerData::didFinishLessons()) {
+    } else if (!LessonProgress::isFinished()) {
         AlertDialog::showAlert("Please finish the lessons before joining a match.", "Need Lessons");
     } else if (PlayerData::getBalance(stat) < wager) {
         AlertDialog::showAlert(fmt::format("Insufficient {0}", enumName(stat)), "Failed to Join Match");
