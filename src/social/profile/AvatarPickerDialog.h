@@ -22,7 +22,7 @@ private:
 
     void init() override;
     void refreshList();
-    void askBuyCallback(const Dictionary& dialogArgs);
+    void choose(int signedIndex);
 
     Ref<AvatarPickerAvatar> avatarTemplate;
     Ref<Toggle> flipToggle;

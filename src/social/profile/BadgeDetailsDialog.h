@@ -17,17 +17,20 @@ public:
 
     void badgeClicked(const BadgeType* clickedBadgeType, bool isBuying);
     void closeClicked();
+    void reShow() override;
 
 private:
     DESCRIBED;
 
     void init() override;
-    void askBuyCallback(const Dictionary& dialogArgs);
+    void showBadges();
 
     Ref<Badge> selectedBadge;
     Ref<BadgesScoller> badgesScroller;
 
     std::shared_ptr<Friend> player;
+    const BadgeType* badgeType = nullptr;
+    size_t ownedCountShown = 0;
 };
 
 } // namespace brackwell

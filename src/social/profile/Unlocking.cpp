@@ -1,0 +1,31 @@
+#include "social/profile/Unlocking.h"
+
+#include "online/api/BusyCall.h"
+#include "online/player/PlayerData.h"
+#include "presentation/dialogs/AlertDialog.h"
+
+#include <fmt/core.h>
+
+namespace brackwell::Unlocking {
+
+void offer(const Goods& goods, int price, Dictionary args, Callback<void()> onBought) {
+    if (PlayerData::getBalance(PlayerStat::coins) < price) {
+        return;
+    }
+    const BusyCall purchase{.busyText = fmt::format("Unlocking {0}...", goods.noun),
+                            .command = goods.command,
+                            .args = std::move(args),
+                            .refusalTitle = "Failed to Unlock",
+                            .takesBalance = true,
+                            .onGranted = {UNOWNED, [onBought](const JSON&) { onBought(); }}};
+    const auto onAnswer = [purchase](const Dictionary& result) {
+        if (AlertDialog::isYes(result)) {
+            purchase.send();
+        }
+    };
+    AlertDialog::showYesNo(fmt::format("Would you like to unlock this {0} for {1}?", goods.noun,
+                                       PlayerData::getFormattedStatString(PlayerStat::coins, price)),
+                           goods.questionTitle, {UNOWNED, onAnswer});
+}
+
+} // namespace brackwell::Unlocking

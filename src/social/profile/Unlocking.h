@@ -1,0 +1,18 @@
+// What buying an avatar and buying a badge share: asking the player, and then paying on the server.
+#pragma once
+
+#include "presentation/dialogs/DialogInfo.h"
+
+namespace brackwell::Unlocking {
+
+// What the player reads along the way, and the command that pays.
+struct Goods {
+    const char* noun;
+    const char* questionTitle;
+    const char* command;
+};
+
+// Asks a player who has the coins. After a yes, sends the command with `args`; `onBought` runs once it is granted.
+void offer(const Goods& goods, int price, Dictionary args, Callback<void()> onBought);
+
+} // namespace brackwell::Unlocking
