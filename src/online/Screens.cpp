@@ -11,6 +11,7 @@
 #include "shell/flyers/CurrencyMeterBox.h"
 #include "social/inbox/InboxData.h"
 #include "social/results/HighScoresDialog.h"
+#include "tutorial/LessonProgress.h"
 
 namespace brackwell::Screens {
 
@@ -82,7 +83,9 @@ void clearInbox() {
     InboxData::clear();
 }
 
-void forgetTutorialIntro() {}
+void forgetTutorialIntro() {
+    LessonProgress::setDidIntro(false);
+}
 
 void refreshGame() {
     Main::refreshGame();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/time/GameTimer.h"
+#include "engine/animation/Ease.h"
 #include "online/scores/GameType.h"
 #include "presentation/sound/Sound.h"
 
@@ -44,8 +45,10 @@ private:
     void awake() override { instance = this; }
     void update() override;
     void appear(const std::string& hint);
-    Task<> rollDown();
-    Task<> rollUp();
+    void rollDown();
+    void rollUp();
+    void roll(float toY, Ease ease, Callback<> onComplete);
+    float offscreenY() const { return mainCanvasTransform->size().y; }
     void setRollTopY(float y);
     void movePencil();
 
@@ -64,7 +67,6 @@ private:
     // The frame of the hide that the curtain has yet to answer.
     std::optional<int> hideFrame;
     std::optional<GameTimer> hintShowTimer;
-    Task<> roll;
     Sound::Handle pencilSharpeningSound;
     bool didInitialLoad = false;
     bool isAnimatingShow = false;

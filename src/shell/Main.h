@@ -21,6 +21,7 @@ struct GameSetup;
 class Main : public Component {
 public:
     static constexpr int PAUSE_REFRESH_SECONDS = 300;
+    static constexpr const char* GAME_IN_PROGRESS_PREFERENCE = "game_in_progress";
 
     static inline Ref<Main> instance;
     static inline VersionNumber thisVersion;
@@ -70,7 +71,7 @@ public:
     // Keeps a whole request text on the device, and sends it whenever the app is idle until the server has answered.
     static void saveResultsForFutureReporting(const std::string& requestData);
     static UnreportedResults& unreportedResults();
-    // Whether a stored result could be sent in this frame, but for the pause after a failure.
+    // Whether a stored result is due, and the app idle enough to send it.
     static bool canReportResults();
 
 private:
@@ -87,7 +88,8 @@ private:
     static bool continueGameValidationCallback(const JSON& reply, bool success);
 
     static void reportUnreportedResults();
-    static bool unreportedResultsCallback(const std::string& requestData, const JSON& reply, bool success);
+    // Gives whether the events and messages of the answer are to be dispatched.
+    static bool takeResultAnswer(const JSON& request, const JSON& reply);
 
     static inline bool paused = false;
     // Exists only between leaving the app and coming back.

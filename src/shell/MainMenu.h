@@ -20,6 +20,8 @@ public:
     static inline Ref<MainMenu> instance;
     // A start-up reply has been applied to its end, and no other has been asked for since.
     static inline bool didGetStartupData = false;
+    // A start-up sequence is waiting for the open dialogs to close.
+    static inline bool isPendingRefresh = false;
 
     Ref<TopCommon> topCommon;
     Ref<TextField> playerNameInput;
@@ -56,8 +58,6 @@ public:
 
     // With `didPreshowLoading`, the caller hands over one show of the curtain.
     Task<> getStartupData(bool didPreshowLoading);
-    // From the call of getStartupData until its outcome is on the screen.
-    bool isStartingUp() const { return startUpsUnderWay > 0; }
     // Shows the offline screen, or gives false after continuing an offline game instead. An empty message is chosen
     // by whether there is a network.
     bool noConnectionFound(std::string message);
@@ -75,15 +75,14 @@ private:
     static void checkContinueGame();
     static void startFTUE();
 
-    Task<> requestStartupData();
-    Task<bool> startupDataProcess(JSON reply);
-    bool startupDataCallback(const JSON& reply, bool success);
+    void requestStartupData();
+    bool startupDataCallback(const std::string& request, const JSON& reply, bool success);
+    Task<> startupDataProcess(JSON reply, JSON system);
+    bool adoptPlayerId(const JSON& player);
     void giveUpStartup(std::string message);
 
     static inline bool didFirstShow = false;
-    static inline bool isPendingRefresh = false;
 
-    int startUpsUnderWay = 0;
     std::string lastPlayDailyBonusClientDate;
 
     Ref<Node> home;

@@ -1,7 +1,9 @@
 #include "driver/Scenario.h"
 
 #include "common/random/Random.h"
+#include "common/text/Text.h"
 #include "platform/desktop/SqlitePreferences.h"
+#include "tutorial/LessonProgress.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -60,6 +62,32 @@ void Scenario::launch() {
 void Scenario::launchOffline() {
     options.isOffline = true;
     launch();
+}
+
+std::string Scenario::signUp(const std::string& appName, Dictionary traits) {
+    Dictionary player{{"name", appName == "main" ? "Marian" : Common::titleCase(appName)},
+                      {"ftueNumber", LessonProgress::LESSON_COUNT + 1}};
+    for (const auto& [key, value] : traits) {
+        player.set(key, value);
+    }
+    std::string playerId = server().control("makePlayer", player).getValue("playerId", "");
+
+    std::optional<SqlitePreferences> ofOtherApp;
+    Preferences& found = appName == "main"
+                             ? preferences()
+                             : ofOtherApp.emplace(dataFolder(appName) + "/" + SqlitePreferences::FILE_NAME);
+    found.setString("player_id", playerId);
+    found.setInt("did_ftue_intro", 1);
+    found.setInt("did_visit_library", 1);
+    found.save();
+    return playerId;
+}
+
+std::string Scenario::launchToMenu(Dictionary traits) {
+    std::string playerId = signUp("main", std::move(traits));
+    launch();
+    settle();
+    return playerId;
 }
 
 DriverProcess& Scenario::launchProcess(const std::string& name) {

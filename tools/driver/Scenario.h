@@ -25,6 +25,12 @@ public:
     void launch();
     void launchOffline();
 
+    // Makes a player on the server who has finished the tutorial, for the app of that name to find at its launch.
+    // `traits` are those of the server's makePlayer control. Gives the player's id.
+    std::string signUp(const std::string& appName = "main", Dictionary traits = {});
+    // Signs a player up, launches the app and settles at the main menu. Gives the player's id.
+    std::string launchToMenu(Dictionary traits = {});
+
     // An app in a process of its own, on the same server unless options.isOffline. A name that was used before starts
     // on the same data, and so does the name "main" with the app of this process.
     DriverProcess& launchProcess(const std::string& name);

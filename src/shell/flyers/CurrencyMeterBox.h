@@ -10,7 +10,7 @@ class RollupLabel;
 
 class CurrencyMeterBox : public IconFlyer {
 public:
-    // Every box of that balance, shown or not.
+    // Every box of that balance that is shown. A hidden one catches up when it appears.
     static void refreshAll(PlayerStat changedStat, bool isImmediate);
 
     PlayerStat stat = PlayerStat::unknown;

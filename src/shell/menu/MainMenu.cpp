@@ -1,0 +1,143 @@
+#include "shell/MainMenu.h"
+
+#include "common/text/Text.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/templates/Describe.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
+#include "online/api/APIManager.h"
+#include "online/api/Url.h"
+#include "online/player/Friend.h"
+#include "online/player/PlayerData.h"
+#include "platform/Platform.h"
+#include "presentation/dialogs/AlertDialog.h"
+#include "presentation/sound/Sound.h"
+#include "shell/TopCommon.h"
+#include "shell/flyers/IconFlyer.h"
+#include "social/settings/SettingsDialog.h"
+#include "social/widgets/BadgesScoller.h"
+#include "social/widgets/FriendAvatar.h"
+#include "tutorial/LessonProgress.h"
+#include "wordguess/DailyChallenge.h"
+
+namespace brackwell {
+namespace {
+
+constexpr const char* PRIVACY_POLICY =
+    "Brackwell doesn't collect any private information about its users. When you connect with facebook or Apple, we "
+    "are only getting your game-specific facebook or Apple ID to link it to your Quillory player ID.\n\nIf you create "
+    "a Quillory login, then we collect your e-mail only to be used to recover your account in case you forget the "
+    "password. Your e-mail address is not shared with anyone.\n\nYour game-specific (anonymous) facebook or Apple ID "
+    "is stored in our database for future logins, so our system can find your Quillory account.";
+
+} // namespace
+
+DESCRIBE(MainMenu) {
+    FIELDS(topCommon, home, playerNameAvatarBox, playerNameInput, friendAvatar, badgesScroller, playButton);
+    FIELDS(ftueElements, ftueCheckmarks, wordGuessButtonLabels, dailyBonusButton, wordGuessButton, ftueWordGuessButton);
+    FIELDS(reportingResults, updateAvailableButton, updateRequiredMessage, signedOutMessage, createNewPlayerButton);
+    FIELDS(gameDownMessage, gameDownLabel, gameDownButtons);
+    HANDLERS(startGameClicked, playerNameChanged, settingsClicked, updateClicked, visitClicked, privacyPolicyClicked);
+    HANDLERS(offlineGameClicked, retryConnectionClicked, createNewPlayerClicked);
+}
+
+void MainMenu::show() {
+    instance = this;
+    setActive(true);
+    if (!didFirstShow) {
+        didFirstShow = true;
+        playerNameInput->setTextWithoutNotify(PlayerData::name());
+        setAvatarIcon();
+        checkContinueGame();
+    }
+    showNotice(nullptr);
+    Sound::play("Main Menu Music");
+}
+
+void MainMenu::hide() {
+    IconFlyer::cleanupAllFlyingIcons();
+    setActive(false);
+}
+
+void MainMenu::showNotice(Node* notice) {
+    for (Node* each : {gameDownMessage.get(), signedOutMessage.get(), updateRequiredMessage.get()}) {
+        each->setActive(each == notice);
+    }
+    home->setActive(!notice);
+    topCommon->setActive(!notice);
+}
+
+// The free daily game opens again at midnight.
+void MainMenu::update() {
+    if (DailyChallenge::clientDate() != lastPlayDailyBonusClientDate) {
+        refreshButtons();
+    }
+}
+
+void MainMenu::refreshButtons() {
+    refreshDailyBonusButtons();
+    const bool isTutorialFinished = LessonProgress::isFinished();
+    ftueElements->setActive(!isTutorialFinished);
+    playerNameAvatarBox->setActive(isTutorialFinished);
+    playButton->setActive(isTutorialFinished);
+    int lesson = 0;
+    for (const Ref<Node>& checkmark : ftueCheckmarks) {
+        checkmark->setActive(++lesson < PlayerData::ftueNumber());
+    }
+    lastPlayDailyBonusClientDate = DailyChallenge::clientDate();
+}
+
+void MainMenu::refreshDailyBonusButtons() {
+    const bool isOpen = DailyChallenge::isAvailable();
+    const bool isTutorialFinished = LessonProgress::isFinished();
+    for (const Ref<Label>& label : wordGuessButtonLabels) {
+        label->setText(isOpen ? "Free Daily\nWord Guess Challenge" : "Word Guess Challenge");
+    }
+    dailyBonusButton->setActive(isTutorialFinished && isOpen);
+    wordGuessButton->setActive(isTutorialFinished && !isOpen);
+    ftueWordGuessButton->setActive(!isTutorialFinished);
+}
+
+void MainMenu::refreshBadges() {
+    if (Friend::currentPlayer) {
+        badgesScroller->init(Friend::currentPlayer);
+    }
+}
+
+void MainMenu::setAvatarIcon() {
+    if (Friend::currentPlayer) {
+        friendAvatar->init(Friend::currentPlayer);
+    }
+}
+
+void MainMenu::playerNameChanged(const std::string& text) {
+    // Storing the name rewrites the field, which the text may belong to.
+    Dictionary args{{"name", text}};
+    if (Common::trim(text) != PlayerData::name()) {
+        PlayerData::setName(std::string(text));
+        APIManager::call("updatePlayerName", {}, std::move(args));
+    }
+}
+
+void MainMenu::settingsClicked() {
+    SettingsDialog::show();
+}
+
+void MainMenu::updateClicked() {
+    Url::open(Url::GOOGLE_STORE);
+}
+
+void MainMenu::visitClicked() {
+    Url::open(Url::FACEBOOK);
+}
+
+void MainMenu::privacyPolicyClicked() {
+    if (Platform::isNetworkReachable()) {
+        Url::open(Url::PRIVACY_POLICY);
+    } else {
+        AlertDialog::showAlert(PRIVACY_POLICY, "Privacy Policy");
+    }
+}
+
+} // namespace brackwell

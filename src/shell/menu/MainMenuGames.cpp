@@ -1,0 +1,171 @@
+// How the menu starts games: lessons, solo and offline games, matches, and the game that was left unfinished.
+#include "common/encoding/Digests.h"
+#include "common/random/Random.h"
+#include "engine/core/Log.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/text/RichText.h"
+#include "online/api/APIManager.h"
+#include "online/player/Friend.h"
+#include "online/player/PlayerData.h"
+#include "platform/Platform.h"
+#include "presentation/dialogs/AlertDialog.h"
+#include "presentation/mascot/PipkinDialog.h"
+#include "shell/Loading.h"
+#include "shell/Main.h"
+#include "shell/MainMenu.h"
+#include "shell/TopCommon.h"
+#include "social/ingame/IngameMenuDialog.h"
+#include "social/newgame/NewGameSimpleDialog.h"
+#include "tutorial/LessonProgress.h"
+
+namespace brackwell {
+namespace {
+
+using DictionaryExt::getValueWithDefault;
+
+constexpr int NO_WAGER = -1;
+
+struct Lesson {
+    const char* greeting;
+    const char* voice;
+    // The lesson's script is written for the board that comes of this.
+    const char* seed;
+};
+
+constexpr std::array<Lesson, LessonProgress::LESSON_COUNT> LESSONS{{
+    {"A new student! Welcome to your first lesson.", "Intro - New Student", "tilesFTUE1"},
+    {"Welcome back.\nNow I will introduce you to the benefits you can earn!", "Intro - Benefits", "tilesFTUE2red"},
+}};
+
+Dictionary joinMatchArguments(GameType gameType, const Dictionary& choice) {
+    const std::string rematchRandomHash = getValueWithDefault(choice, "rematchRandomHash", "");
+    Dictionary request{{"gameType", std::to_string(static_cast<int>(gameType))},
+                       {"playerCountTier", std::to_string(getValueWithDefault(choice, "playerCountTier", 0))},
+                       {"sendEvents", "false"},
+                       {"wagerTier", std::to_string(getValueWithDefault(choice, "wagerTier", 0))},
+                       {"currency", enumName(getValueWithDefault(choice, "currency", PlayerStat::unknown))},
+                       {"isRematch", !rematchRandomHash.empty()}};
+    if (const FriendPtr opponent = getValueWithDefault(choice, "challengeFriend", FriendPtr())) {
+        request["challengePlayerId"] = opponent->playerId;
+        if (!rematchRandomHash.empty()) {
+            request["rematchRandomHash"] = rematchRandomHash;
+        }
+    }
+    return request;
+}
+
+// Back to where the player came from: the new-game dialog, or the invitation in the inbox.
+void returnAfterRefusal(const Dictionary& args) {
+    if (getValueWithDefault(args, "eventId", "").empty()) {
+        MainMenu::startGameClicked();
+    } else {
+        TopCommon::inboxIconClicked();
+    }
+}
+
+} // namespace
+
+bool MainMenu::startIntro() {
+    if (PlayerData::ftueNumber() != 1 || LessonProgress::didIntro()) {
+        return false;
+    }
+    PipkinDialog::show(
+        {{"Hi!\nI'm Pipkin, the librarian.\n\nNice to meet you.\n\nI'm going to teach you how to play "
+          "<nobr>Quillory.</nobr>",
+          "Intro - Nice To Meet You 2"},
+         {"Touch \"LEARN TO PLAY\" on the main menu to start the first lesson!", "Intro - Touch Learn To Play"}},
+        DialogCallback([](const Dictionary&) { LessonProgress::setDidIntro(true); }));
+    return true;
+}
+
+void MainMenu::startGameClicked() {
+    if (!LessonProgress::isFinished()) {
+        startFTUE();
+    } else if (PlayerData::name().empty()) {
+        PipkinDialog::show("Please enter your name before starting a game, so I know what to call you. Thanks!",
+                           "Enter Your Name");
+    } else {
+        NewGameSimpleDialog::show(&newGameDialogCallback);
+    }
+}
+
+void MainMenu::startFTUE() {
+    const int number = PlayerData::ftueNumber();
+    if (number < 1 || number > LessonProgress::LESSON_COUNT) {
+        Log::warning("Invalid FTUE lesson number: {0}", number);
+        return;
+    }
+    const Lesson& lesson = LESSONS.at(static_cast<std::size_t>(number - 1));
+    const auto begin = [lesson, number](const Dictionary&) {
+        Main::startNewGame(GameType::WORD_COUNT, "", Common::sha256(lesson.seed), number);
+    };
+    PipkinDialog::show(lesson.greeting, lesson.voice, {UNOWNED, begin});
+}
+
+void MainMenu::newGameDialogCallback(const Dictionary& args) {
+    if (!args.contains("gameType")) {
+        return;
+    }
+    const GameType gameType = getValueWithDefault(args, "gameType", GameType::WORD_COUNT);
+    if (getValueWithDefault(args, "wagerTier", NO_WAGER) == NO_WAGER) {
+        Main::startNewGame(gameType, "", Common::sha256(Common::generateGuid()), 0, false,
+                           getValueWithDefault(args, "isOffline", false));
+    } else {
+        APIManager::call("joinMatch", &joinMatchCallback, joinMatchArguments(gameType, args));
+    }
+}
+
+bool MainMenu::joinMatchCallback(const std::string& request, const JSON& reply, bool success) {
+    if (!success || !reply) {
+        Loading::hide();
+        AlertDialog::showAlert("Failed to join match.\nUnexpected error.", "Error",
+                               [](const Dictionary&) { instance->getStartupData(false); });
+        return true;
+    }
+    const JSON asked = APIManager::getRequestJSON(request);
+    PlayerData::setStatBalanceFromResponse(reply);
+    if (const std::string reason = reply.getValue("failedReason", ""); !reason.empty()) {
+        AlertDialog::showAlert(RichText::escape(reason), "Failed to Join Match", &returnAfterRefusal,
+                               {{"eventId", asked.getValue("eventId", "")}});
+        Loading::hide();
+        return true;
+    }
+    IngameMenuDialog::getPlayerScoresCallback(request, reply, success);
+    Main::startNewGame(static_cast<GameType>(reply.getValue("game_type", 0)), reply.getValue("game_match_id", ""),
+                       reply.getValue("random_hash", ""), 0, asked.getValue("isRematch", false));
+    return true;
+}
+
+Task<> MainMenu::offlineGameClicked(int index) {
+    gameDownButtons->interactable = false;
+    co_await Loading::show(static_cast<GameType>(index));
+    showNotice(nullptr);
+    newGameDialogCallback({{"gameType", index}, {"isOffline", true}});
+}
+
+void MainMenu::checkContinueGame() {
+    const std::string stored = Platform::preferences().getString(Main::GAME_IN_PROGRESS_PREFERENCE);
+    if (stored.empty()) {
+        return;
+    }
+    Log::info("Found game in progress data.");
+    Main::setContinueData(JSON(stored));
+    if (!Main::continueData()) {
+        Log::info("Cleared game in progress data in checkContinueGame().");
+    }
+}
+
+bool MainMenu::continueGameIfNecessary(bool allowOffline) {
+    if (!Main::continueData()) {
+        return false;
+    }
+    if (!allowOffline && Main::continueData().getValue("isOffline", false)) {
+        Main::setContinueData({});
+        Log::info("Cleared game in progress data in continueGameIfNecessary().");
+        return false;
+    }
+    Main::validateContinueGame();
+    return true;
+}
+
+} // namespace brackwell
