@@ -1,0 +1,99 @@
+#include "LettersTest.h"
+#include "common/encoding/PackedText.h"
+#include "engine/text/Label.h"
+#include "game/letters/WordList.h"
+#include "game/panels/WordCountTimedTypeUI.h"
+#include "online/player/PlayerData.h"
+
+namespace brackwell {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class WordHintsTest : public LettersTest {
+protected:
+    void startOnline(std::string_view letters) {
+        server().control("configure", {{"newPlayerFtueNumber", 3}});
+        launch();
+        settle();
+        WordList::addWordsFromStartup(99, PackedText::pack("BOOK\nOX"));
+        start("timed", letters);
+    }
+
+    void askForHint() {
+        choose("node:Word Hint Button");
+        choose("text:Yes");
+    }
+};
+
+TEST_F(WordHintsTest, LaysOutTheChosenWordOnItsBestSlotsAndSpendsTheCheapestTile) {
+    startOnline("BOKQQQIQ");
+    game().setWilds(1);
+    addBonus(6, BonusTile::Type::TL);
+    move("rack:3", "word:5");
+    const auto hints = PlayerData::getBalance(PlayerStat::hints);
+
+    askForHint();
+    waitFor("text:20 Points");
+    EXPECT_TRUE(game().isTimerPaused());
+    choose("node:Highest Scoring Word");
+
+    EXPECT_EQ(word(), "...BOOK.");
+    EXPECT_EQ(rack(), "Q...QQ.Q");
+    EXPECT_TRUE(game().wordRack->tileAt(5)->isWild());
+    EXPECT_EQ(game().wordCountTimedUI->wordScoreLabel->text(), "20");
+    EXPECT_EQ(game().wilds(), 0);
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::hints), hints - 1);
+    EXPECT_FALSE(game().isTimerPaused());
+    EXPECT_FALSE(game().wordHintButton->isActive());
+}
+
+TEST_F(WordHintsTest, AHintThatFailsSaysWhyAndGivesTheClockBack) {
+    startOnline("OXQQQQQQ");
+    network(false);
+    askForHint();
+    EXPECT_TRUE(shows("Couldn't reach the server"));
+    choose("text:OK");
+    EXPECT_FALSE(game().isTimerPaused());
+
+    network(true);
+    server().control("setPlayer", {{"playerId", PlayerData::playerId}, {"balances", Dictionary{{"hints", 0}}}});
+    askForHint();
+    EXPECT_TRUE(shows("You don't have any word hints left."));
+    choose("text:OK");
+    EXPECT_EQ(game().wordHintLabel->text(), "0");
+    EXPECT_FALSE(game().isTimerPaused());
+
+    choose("node:Word Hint Button");
+    EXPECT_THAT(dialogs(), ElementsAre("Pipkin Dialog"));
+}
+
+using WildTest = LettersTest;
+
+TEST_F(WildTest, IsSpentOnlyWhenAnOrdinaryTileChangesItsLetter) {
+    startOffline("word_count", "QT");
+    game().setWilds(1);
+    const int copiesOfQ = game().getLetterCount(Letter::find('Q'));
+    for (const char* choice : {"node:Close Button", "node:Pick Q"}) {
+        move("rack:0", "meter:wild");
+        choose(choice);
+        EXPECT_EQ(game().wilds(), 1);
+        EXPECT_FALSE(game().isSpecialMode());
+    }
+    EXPECT_THAT(game().moves, IsEmpty());
+
+    for (const char* choice : {"node:Pick I", "node:Pick A"}) {
+        move("rack:0", "meter:wild");
+        choose(choice);
+        EXPECT_EQ(game().wilds(), 0);
+    }
+    EXPECT_EQ(game().moves.size(), 2U);
+    EXPECT_EQ(game().getLetterCount(Letter::find('Q')), copiesOfQ - 1);
+    spell("AT");
+    choose("text:PLAY WORD");
+    EXPECT_EQ(game().score, 1);
+}
+
+} // namespace
+} // namespace brackwell

@@ -1,0 +1,73 @@
+#include "common/encoding/PackedText.h"
+#include "game/letters/WordList.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace brackwell {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(WordTableTest, KeepsTheFirstOfEachWordAndSkipsWhatIsNoWord) {
+    WordTable table;
+    table.add("cat\r\n Cat \n\nact\nCAT\n3D\nDON'T\nca t\ncafé\nbee");
+    table.add("ACT\nzoo\n");
+    EXPECT_THAT(table.wordsOfLength(3), ElementsAre("CAT", "ACT", "BEE", "ZOO"));
+    EXPECT_EQ(table.size(), 4);
+    EXPECT_TRUE(table.contains("BEE"));
+    for (const char* absent : {"", "CA", "CA T", "CATS", "DON'T"}) {
+        EXPECT_FALSE(table.contains(absent)) << absent;
+    }
+}
+
+TEST(WordTableTest, FindsWordsInListOrderWithWildsOnTheLeftmostPlaces) {
+    WordTable table;
+    table.add("LEVEL\nCAT\nBOOK\nACT\nAT\nTACT");
+    const auto find = [&](WordTable::Search search) { return table.findSpellable(search); };
+
+    EXPECT_THAT(find({.letters = "ACT", .maxLength = 3}), ElementsAre("CAT", "ACT", "AT"));
+    EXPECT_THAT(find({.letters = "ACT", .wilds = 1, .maxLength = 3}), ElementsAre("CAT", "ACT", "AT"));
+    EXPECT_THAT(find({.letters = "ACT", .maxLength = 3, .maxResults = 2}), ElementsAre("CAT", "ACT"));
+    EXPECT_THAT(find({.letters = "ACTX", .wilds = 1, .minLength = 4, .maxLength = 4}), ElementsAre("tACT"));
+    EXPECT_THAT(find({.letters = "BOKX", .wilds = 1, .maxLength = 4}), ElementsAre("BoOK"));
+    EXPECT_THAT(find({.letters = "LVLXQ", .wilds = 2, .minLength = 5, .maxLength = 5}), ElementsAre("LeVeL"));
+    EXPECT_THAT(find({.letters = "LVLXQ", .wilds = 1, .maxLength = 5}), IsEmpty());
+}
+
+using WordListTest = EngineTest;
+
+TEST_F(WordListTest, TheServersListReplacesThePackagedOneAndOutlastsARestart) {
+    WordList::init();
+    EXPECT_TRUE(WordList::isValidWord("lollygag"));
+    EXPECT_EQ(WordList::storedVersion(), 0);
+
+    WordList::addWordsFromStartup(7, PackedText::pack("zzyx\nquill\n"));
+    WordList::init();
+    EXPECT_EQ(WordList::totalWordCount(), 2);
+    EXPECT_TRUE(WordList::isValidWord("ZZYX"));
+    EXPECT_FALSE(WordList::isValidWord("LOLLYGAG"));
+    EXPECT_EQ(WordList::storedVersion(), 7);
+}
+
+TEST_F(WordListTest, ADamagedListNeverLeavesThePlayerWithoutWords) {
+    const std::string good = PackedText::pack("quill\n");
+    WordList::addWordsFromStartup(1, good);
+    for (const std::string& bad : {std::string("?"), good.substr(0, 8), PackedText::pack("<html>\n")}) {
+        WordList::addWordsFromStartup(2, bad);
+        EXPECT_THAT(takeWarnings(), SizeIs(1));
+        EXPECT_TRUE(WordList::isValidWord("QUILL"));
+        EXPECT_EQ(WordList::storedVersion(), 1);
+    }
+
+    Platform::preferences().setString("words_zip", "damaged");
+    WordList::init();
+    EXPECT_THAT(takeWarnings(), SizeIs(1));
+    EXPECT_TRUE(WordList::isValidWord("LOLLYGAG"));
+    EXPECT_EQ(WordList::storedVersion(), 0);
+}
+
+} // namespace
+} // namespace brackwell
