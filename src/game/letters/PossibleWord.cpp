@@ -1,6 +1,5 @@
 #include "game/letters/PossibleWord.h"
 
-#include "game/letters/Letter.h"
 #include "game/letters/LetterTile.h"
 
 namespace brackwell {
@@ -15,13 +14,5 @@ bool PossibleWord::sortByLengthDesc(const PossibleWord& a, const PossibleWord& b
 
 PossibleWordLetter::PossibleWordLetter(const LetterTile* tile)
     : letter(tile ? tile->letter() : nullptr), isWild(tile && tile->isWild()) {}
-
-PossibleWordLetter::PossibleWordLetter(char character) : isWild(character >= 'a' && character <= 'z') {
-    letter = Letter::find(isWild ? static_cast<char>(character - 'a' + 'A') : character);
-}
-
-int PossibleWordLetter::points() const {
-    return letter && !isWild ? letter->points : 0;
-}
 
 } // namespace brackwell

@@ -1,11 +1,12 @@
 // A word that the tiles at hand can spell, and one letter of a sequence that is to be scored on a rack.
 #pragma once
 
+#include "game/letters/Letter.h"
+
 #include <string>
 
 namespace brackwell {
 
-class Letter;
 class LetterTile;
 
 struct PossibleWord {
@@ -28,9 +29,11 @@ struct PossibleWordLetter {
     // A gap, without a tile.
     explicit PossibleWordLetter(const LetterTile* tile);
     // A character of PossibleWord::word.
-    explicit PossibleWordLetter(char character);
+    explicit PossibleWordLetter(char character)
+        : letter(Letter::find(static_cast<char>(character >= 'a' ? character - 'a' + 'A' : character))),
+          isWild(character >= 'a') {}
 
-    int points() const;
+    int points() const { return letter && !isWild ? letter->points : 0; }
 };
 
 } // namespace brackwell

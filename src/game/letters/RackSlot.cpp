@@ -16,17 +16,11 @@ DESCRIBE(RackSlot) {
 
 void RackSlot::setBonus(BonusTile* value) {
     bonusTile = value;
+    multiplier = !value ? 1 : value->type() == BonusTile::Type::DL ? 2 : 3;
     if (letterBonus2X && letterBonus3X) {
-        letterBonus2X->setActive(value && value->type() == BonusTile::Type::DL);
-        letterBonus3X->setActive(value && value->type() == BonusTile::Type::TL);
+        letterBonus2X->setActive(multiplier == 2);
+        letterBonus3X->setActive(multiplier == 3);
     }
-}
-
-int RackSlot::letterMultiplier() const {
-    if (!bonusTile) {
-        return 1;
-    }
-    return bonusTile->type() == BonusTile::Type::TL ? 3 : 2;
 }
 
 void RackSlot::destroyLetter() {

@@ -19,7 +19,7 @@ public:
     BonusTile* bonus() const { return bonusTile; }
     void setBonus(BonusTile* value);
     // What a letter's points are multiplied by here: 1, 2 or 3.
-    int letterMultiplier() const;
+    int letterMultiplier() const { return multiplier; }
 
     // Also takes the tile's letter out of play.
     void destroyLetter();
@@ -35,6 +35,7 @@ private:
     // Small copies of the markers, for when a tile hides them.
     std::vector<Ref<Node>> whileCovered;
     Ref<BonusTile> bonusTile;
+    int multiplier = 1;
 };
 
 } // namespace brackwell

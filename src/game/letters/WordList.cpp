@@ -33,15 +33,15 @@ bool replaceWords(const std::string& zip) {
     return true;
 }
 
-PossibleWord scoreOnRack(std::string word, const Rack& rack) {
+void scoreOnRack(std::vector<PossibleWord>& found, const Rack& rack) {
     std::vector<PossibleWordLetter> letters;
-    letters.reserve(word.size());
-    for (const char character : word) {
-        letters.emplace_back(character);
+    for (PossibleWord& possible : found) {
+        letters.clear();
+        for (const char character : possible.word) {
+            letters.emplace_back(character);
+        }
+        possible.firstRackSlot = rack.findBestFirstSlotForWord(letters, possible.points);
     }
-    PossibleWord scored{std::move(word)};
-    scored.firstRackSlot = rack.findBestFirstSlotForWord(letters, scored.points);
-    return scored;
 }
 
 } // namespace
@@ -126,9 +126,14 @@ std::vector<PossibleWord> getPossibleWords(const std::vector<Ref<LetterTile>>& l
         }
     }
 
+    std::vector<std::string> spellable = words.findSpellable(search);
     std::vector<PossibleWord> found;
-    for (std::string& word : words.findSpellable(search)) {
-        found.push_back(wordRack ? scoreOnRack(std::move(word), *wordRack) : PossibleWord{std::move(word)});
+    found.reserve(spellable.size());
+    for (std::string& word : spellable) {
+        found.push_back({std::move(word)});
+    }
+    if (wordRack) {
+        scoreOnRack(found, *wordRack);
     }
     return found;
 }

@@ -12,14 +12,22 @@ constexpr std::string_view WHITE_SPACE = " \t\r\v\f";
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr char TO_LOWER = 'a' - 'A';
 
+std::uint64_t letterSetOf(std::string_view upperCaseText) {
+    std::uint64_t set = 0;
+    for (const char letter : upperCaseText) {
+        const std::uint64_t bit = std::uint64_t{1} << (letter - 'A');
+        set |= (set & bit) << 32 | bit;
+    }
+    return set;
+}
+
 // Lowers the leftmost places of each letter that is short, and gives how many it lowered.
 int markWilds(std::string& word, WordTable::LetterCounts available) {
     int wilds = 0;
     for (auto place = word.rbegin(); place != word.rend(); ++place) {
-        if (available[*place - 'A']-- <= 0) {
-            *place += TO_LOWER;
-            ++wilds;
-        }
+        const bool isShort = available[*place - 'A']-- <= 0;
+        *place += isShort ? TO_LOWER : 0;
+        wilds += isShort ? 1 : 0;
     }
     return wilds;
 }
@@ -66,8 +74,8 @@ void WordTable::addLine(std::string_view line) {
             return;
         }
         letters.push_back(character);
-        entry.letterSet |= 1U << (character - 'A');
     }
+    entry.letterSet = letterSetOf(wordOf(entry));
     entries.push_back(entry);
 }
 
@@ -117,10 +125,7 @@ std::vector<std::string_view> WordTable::wordsOfLength(int length) const {
 
 std::vector<std::string> WordTable::findSpellable(const Search& search) const {
     const LetterCounts available = getLetterCounts(search.letters);
-    std::uint32_t availableSet = 0;
-    for (size_t letter = 0; letter < available.size(); ++letter) {
-        availableSet |= available[letter] > 0 ? 1U << letter : 0;
-    }
+    const std::uint64_t availableSet = letterSetOf(search.letters);
 
     std::vector<std::string> found;
     for (const Entry& entry : entries) {

@@ -13,7 +13,7 @@ namespace brackwell {
 class WordTable {
 public:
     // From A to Z.
-    using LetterCounts = std::array<int, 26>;
+    using LetterCounts = std::array<std::int16_t, 26>;
 
     struct Search {
         // In upper case.
@@ -43,8 +43,8 @@ private:
     struct Entry {
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
-        // A bit for each letter, A being the lowest.
-        std::uint32_t letterSet = 0;
+        // A bit for each letter that it has, and in the upper half, for each that it has again.
+        std::uint64_t letterSet = 0;
     };
 
     std::string_view wordOf(const Entry& entry) const { return {letters.data() + entry.offset, entry.length}; }
