@@ -1,3 +1,4 @@
+#include "engine/render/Sprite.h"
 #include "engine/text/RichText.h"
 #include "online/OnlineTest.h"
 #include "online/player/NumberTier.h"
@@ -108,13 +109,14 @@ TEST_F(PlayerRecordsTest, BadBadgeNumbersAreSkippedAndTheRestSorted) {
                                             StartsWith("Tried to add badge that already exists")));
 }
 
-TEST_F(PlayerRecordsTest, EveryBadgeIsDefinedAndPricedByTheServer) {
+TEST_F(PlayerRecordsTest, EveryBadgeIsDefinedDrawnAndPricedByTheServer) {
     BadgeType::processProductCosts(JSON(R"({"3":1})"));
     BadgeType::processProductCosts(JSON(R"({"12":5000})"));
     for (int number = 0; number < 40; ++number) {
         const BadgeType* badge = BadgeType::find(number);
         ASSERT_NE(badge, nullptr) << number;
         EXPECT_NE(badge->description, "");
+        EXPECT_TRUE(badge->spriteLarge());
         EXPECT_EQ(badge->buyCostCoins, number == 12 ? 5000 : 0);
     }
     EXPECT_EQ(BadgeType::find(-1), nullptr);

@@ -79,7 +79,7 @@ Sprite BadgeType::spriteSmall() const {
 }
 
 Sprite BadgeType::spriteLarge() const {
-    return Sprite::find(badgeSpriteName()).value_or(Sprite());
+    return Sprite(badgeSpriteName());
 }
 
 } // namespace brackwell
