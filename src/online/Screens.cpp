@@ -16,9 +16,7 @@
 namespace brackwell::Screens {
 
 void refreshMeterBoxes(PlayerStat stat, bool isImmediate) {
-    if (Main::instance) {
-        CurrencyMeterBox::refreshAll(stat, isImmediate);
-    }
+    CurrencyMeterBox::refreshAll(stat, isImmediate);
 }
 
 void refreshCounters() {
@@ -51,7 +49,11 @@ void refreshDailyChallenge() {
     }
 }
 
-void refreshHighScores(const std::shared_ptr<Friend>&) {}
+void refreshHighScores(const std::shared_ptr<Friend>& player) {
+    if (auto* dialog = Dialog::findOpen<HighScoresDialog>(); dialog && dialog->player() == player) {
+        dialog->refreshData();
+    }
+}
 
 void refreshFriends() {}
 
@@ -63,9 +65,7 @@ void showGrant(std::int64_t, std::int64_t balance, PlayerStat currency, const st
 
 void registerInboxEvents() {
     for (const auto& kind : enumMembers<InboxData::Type>()) {
-        APIManager::playerEventCallbacks[Common::toLower(kind.name)] = [](const std::vector<JSON>& events) {
-            InboxData::processEvent(events);
-        };
+        APIManager::playerEventCallbacks[Common::toLower(kind.name)] = InboxData::processEvent;
     }
 }
 
