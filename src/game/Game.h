@@ -364,7 +364,7 @@ private:
     void trashTileConfirmed(const Dictionary& dialogArgs);
     void retireTrashHint();
     void wordHintsConfirmed(const Dictionary& dialogArgs);
-    void wordHintsResponse(const JSON& reply);
+    void wordHintsResponse(const JSON& reply, bool isSuccessful);
     void wordHintsDialogCallback(const Dictionary& dialogArgs);
     void layOutWord(const PossibleWord& chosen);
 

@@ -9,11 +9,12 @@
 #include "game/letters/ScoringAnimation.h"
 #include "game/letters/dialogs/WordHintsDialog.h"
 #include "game/replay/ReplayMove.h"
-#include "online/api/BusyCall.h"
+#include "online/api/APIManager.h"
 #include "online/player/PlayerData.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "presentation/dialogs/AlertDialog.h"
+#include "presentation/dialogs/PleaseWaitDialog.h"
 #include "shell/flyers/HintMeterBox.h"
 
 namespace brackwell {
@@ -70,21 +71,24 @@ void Game::wordHintsConfirmed(const Dictionary& dialogArgs) {
         setIsTimerPaused(false, ClockHold::WORD_HINT);
         return;
     }
-    BusyCall{.busyText = "Confirming Hint Balance with Server...",
-             .command = "useWordHint",
-             .args = {{"sendEvents", "false"}},
-             .failureMessage = "",
-             .refusalMessage = "",
-             .takesBalance = true,
-             .onGranted = {this, &Game::wordHintsResponse},
-             .onRefused = {this, &Game::wordHintsResponse},
-             .onFailed = {this, [this] { wordHintsResponse(JSON()); }}}
-        .send();
+    const PleaseWaitDialog::Handle busy = PleaseWaitDialog::show("Confirming Hint Balance with Server...");
+    // The server has spent the hint even if the game has gone meanwhile.
+    const auto onReply = [busy, game = Ref<Game>(this)](const std::string&, const JSON& reply, bool isSuccessful) {
+        busy.close();
+        if (isSuccessful) {
+            PlayerData::setStatBalanceFromResponse(reply);
+        }
+        if (game) {
+            game->wordHintsResponse(reply, isSuccessful);
+        }
+        return true;
+    };
+    APIManager::call("useWordHint", {UNOWNED, onReply}, {{"sendEvents", "false"}});
 }
 
-void Game::wordHintsResponse(const JSON& reply) {
+void Game::wordHintsResponse(const JSON& reply, bool isSuccessful) {
     const DialogCallback onClosed{this, &Game::wordHintsDialogCallback};
-    if (!reply) {
+    if (!isSuccessful || !reply) {
         AlertDialog::showAlert("Couldn't reach the server to confirm the hint balance.\n\nThe hint couldn't be used.",
                                "Failed to Use Hint", onClosed);
     } else if (!reply.getValue("success", false)) {

@@ -18,6 +18,7 @@ DESCRIBE(LetterTile) {
     BASE(TileBase);
     FIELDS(tileRenderer, boxCollider, letterLabel, pointLabel, wildParticles);
     FIELDS(draggableSprite, lockedSprite, wildSprite, lockedWildTint, wildLetterColor);
+    FIELDS(dragScale, dragScaleOverTarget);
 }
 
 void LetterTile::setLetter(const Letter* value) {

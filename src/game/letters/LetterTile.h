@@ -68,6 +68,9 @@ private:
     Sprite wildSprite;
     Color lockedWildTint;
     Color wildLetterColor;
+    // Over the trash or the wild meter it shrinks, so as not to hide them.
+    float dragScale = 1;
+    float dragScaleOverTarget = 1;
 
     const Letter* shownLetter = nullptr;
     bool wild = false;

@@ -20,7 +20,6 @@ void LetterTile::onBeginDrag(const PointerEvent& /*event*/) {
     dragged = this;
     stopFlying();
     lift();
-    setIsHeld(true);
     Sound::play("Drag Tile Start");
 }
 
@@ -29,6 +28,7 @@ void LetterTile::onDrag(const PointerEvent& event) {
         return;
     }
     defineDragOver(event.hovered);
+    setHeldScale(isOverTrash || isOverExchangeTile ? dragScaleOverTarget : dragScale);
     node().setWorldPosition({event.worldPosition, Game::instance->node().worldPosition().z - DRAG_Z_DIFF});
 }
 
@@ -40,7 +40,7 @@ void LetterTile::onEndDrag(const PointerEvent& event) {
     defineDragOver(event.hovered);
     Game& game = *Game::instance;
     game.setIsTileDragged(false);
-    setIsHeld(false);
+    setHeldScale(std::nullopt);
     dragged = nullptr;
 
     if (isOverTrash) {

@@ -23,7 +23,7 @@ constexpr float GROWTH_RATE = 18;
 } // namespace
 
 DESCRIBE(TileBase) {
-    FIELDS(sorting, liftedOrder, body, flightGrowth, heldGrowth);
+    FIELDS(sorting, liftedOrder, body, flightGrowth);
 }
 
 std::vector<Vec3> TileBase::createFlyPath(Vec3 start, Vec3 end, bool isFastFly, float flyZDiff, bool isBonus) {
@@ -101,7 +101,7 @@ Node& TileBase::leavePicture(Node& parent) const {
 
 void TileBase::lateUpdate() {
     const float height = std::clamp((-node().localPosition().z - RESTING_Z_DIFF) / FLY_Z_DIFF, 0.0f, 1.0f);
-    const float properSize = 1 + (isHeld ? heldGrowth : height * flightGrowth);
+    const float properSize = heldScale.value_or(1 + height * flightGrowth);
     const float size = body->localScale().x;
     if (size != properSize) {
         const float step = std::min(1.0f, GROWTH_RATE * Time::deltaTime());

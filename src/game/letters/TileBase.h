@@ -39,7 +39,8 @@ protected:
     void awake() override;
     // Leaves the tile upright, wherever it is.
     void stopFlying();
-    void setIsHeld(bool value) { isHeld = value; }
+    // The size of a tile in the hand; none when it is let go.
+    void setHeldScale(std::optional<float> value) { heldScale = value; }
 
 private:
     DESCRIBED;
@@ -53,13 +54,12 @@ private:
 
     Ref<SortingGroup> sorting;
     int liftedOrder = 0;
-    // The screen has no perspective, so the body grows by this much at the height of a flight, or in the hand.
+    // The screen has no perspective, so the body grows by this much at the height of a flight.
     Ref<Node> body;
     float flightGrowth = 0;
-    float heldGrowth = 0;
 
     int restingOrder = 0;
-    bool isHeld = false;
+    std::optional<float> heldScale;
 };
 
 } // namespace brackwell

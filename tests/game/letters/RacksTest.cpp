@@ -21,8 +21,8 @@ TEST_F(RacksTest, ADroppedTileTakesItsSlotAndItsNeighboursMakeRoom) {
         {"rack:0", "word:3", ".CDEGBFH", "...A...."}, {"rack:1", "word:3", "..DEGBFH", "..AC...."},
         {"rack:2", "word:0", "...EGBFH", "D.AC...."}, {"rack:3", "word:0", "....GBFH", "EDAC...."},
         {"rack:4", "word:2", ".....BFH", "EDGAC..."}, {"word:1", "rack:6", "....BFDH", "E.GAC..."},
-        {"word:2", "cell:4,3", "G...BFDH", "E..AC..."}, // The ice sends a word tile home, and no other.
-        {"rack:7", "cell:4,3", "G...BFDH", "E..AC..."}, {"word:0", "meter:wild", "G...BFDH", "E..AC..."},
+        {"word:2", "cell:4,0", "G...BFDH", "E..AC..."}, // The ice sends a word tile home, and no other.
+        {"rack:7", "cell:4,0", "G...BFDH", "E..AC..."}, {"word:0", "meter:wild", "G...BFDH", "E..AC..."},
     };
     for (const auto& step : steps) {
         move(step.from, step.to);

@@ -28,8 +28,9 @@ protected:
 };
 
 TEST_F(WordHintsTest, LaysOutTheChosenWordOnItsBestSlotsAndSpendsTheCheapestTile) {
-    startOnline("BOKQQQIQ");
+    startOnline("");
     game().setWilds(1);
+    deal("BOKQQQIQ");
     addBonus(6, BonusTile::Type::TL);
     move("rack:3", "word:5");
     const auto hints = PlayerData::getBalance(PlayerStat::hints);
