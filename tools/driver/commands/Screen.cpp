@@ -1,6 +1,7 @@
 // What is on the screen: the labels and nodes as targets, the state, and pictures.
 #include "common/text/Text.h"
 #include "driver/Extensions.h"
+#include "engine/render/Renderer.h"
 
 #include <fmt/core.h>
 
@@ -54,17 +55,18 @@ void state(Driver& /*driver*/, const Words& /*arguments*/, Dictionary& reply) {
     }
 }
 
-void screenshot(Driver& /*driver*/, const Words& arguments, Dictionary& /*reply*/) {
+void screenshot(Driver& /*driver*/, const Words& arguments, Dictionary& reply) {
     if (!Harness::screenshot().savePng(arguments[0])) {
         throw DriverError("couldn't write " + arguments[0]);
     }
+    reply["drawCalls"] = Renderer::drawCalls();
 }
 
 const DriverTarget TEXT{"text:Words", locateText};
 const DriverTarget NODE{"node:Name", locateNode};
 const StateReporter TEXTS{[](Dictionary& reply) { reply["texts"] = textsOnScreen(); }};
 const DriverCommand STATE{"state", "dialogs, texts, and what the open game holds", state};
-const DriverCommand SCREENSHOT{"screenshot FILE", "writes a PNG", screenshot};
+const DriverCommand SCREENSHOT{"screenshot FILE", "writes a PNG; drawCalls: how many its frame took", screenshot};
 
 } // namespace
 } // namespace brackwell

@@ -1,6 +1,7 @@
 #include "gallery/GalleryEntry.h"
 #include "game/Game.h"
 #include "game/board/BlockGrid.h"
+#include "game/board/GridSlot.h"
 #include "online/player/PlayerData.h"
 
 namespace brackwell {
@@ -16,6 +17,14 @@ void start(Scenario& app, const std::string& type) {
 void swapHint(Scenario& app) {
     start(app, "word_count");
     app.wait(5.5);
+}
+
+void swipe(Scenario& app) {
+    start(app, "word_count");
+    const auto cell = [](int index) { return ScreenQueries::centerOf(Game::instance->grid->gridSlots[index]->node()); };
+    app.harness().press(cell(22));
+    app.harness().moveTo(cell(23), 3);
+    app.wait(0.08);
 }
 
 void burst(Scenario& app) {
@@ -38,6 +47,7 @@ void writersBlock(Scenario& app) {
 }
 
 const GalleryEntry SWAP_HINT{"board-swap-hint", swapHint};
+const GalleryEntry SWIPE{"board-swipe", swipe};
 const GalleryEntry BURST{"board-burst", burst};
 const GalleryEntry COLOR_BLIND{"board-color-blind", colorBlind};
 const GalleryEntry WRITERS_BLOCK{"board-writers-block", writersBlock};
