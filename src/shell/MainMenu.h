@@ -37,6 +37,7 @@ public:
     void refreshBadges();
     void setAvatarIcon();
 
+    static void avatarClicked();
     void playerNameChanged(const std::string& text);
     void settingsClicked();
     void updateClicked();

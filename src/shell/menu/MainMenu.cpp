@@ -15,6 +15,7 @@
 #include "presentation/sound/Sound.h"
 #include "shell/TopCommon.h"
 #include "shell/flyers/IconFlyer.h"
+#include "social/profile/AvatarPickerDialog.h"
 #include "social/settings/SettingsDialog.h"
 #include "social/widgets/BadgesScoller.h"
 #include "social/widgets/FriendAvatar.h"
@@ -39,7 +40,7 @@ DESCRIBE(MainMenu) {
     FIELDS(reportingResults, updateAvailableButton, updateRequiredMessage, signedOutMessage, createNewPlayerButton);
     FIELDS(gameDownMessage, gameDownLabel, gameDownButtons);
     HANDLERS(startGameClicked, playerNameChanged, settingsClicked, updateClicked, visitClicked, privacyPolicyClicked);
-    HANDLERS(offlineGameClicked, retryConnectionClicked, createNewPlayerClicked);
+    HANDLERS(offlineGameClicked, retryConnectionClicked, createNewPlayerClicked, avatarClicked);
 }
 
 void MainMenu::show() {
@@ -109,6 +110,16 @@ void MainMenu::setAvatarIcon() {
     if (Friend::currentPlayer) {
         friendAvatar->init(Friend::currentPlayer);
     }
+}
+
+void MainMenu::avatarClicked() {
+    AvatarPickerDialog::show([](const Dictionary& result) {
+        const int index = DictionaryExt::getValueWithDefault(result, "avatarIndex", PlayerData::avatarIndex);
+        if (index != PlayerData::avatarIndex) {
+            PlayerData::setAvatarIndex(index);
+            APIManager::call("updatePlayerAvatar", {}, {{"avatarIndex", index}});
+        }
+    });
 }
 
 void MainMenu::playerNameChanged(const std::string& text) {

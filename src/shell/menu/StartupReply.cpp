@@ -10,6 +10,7 @@
 #include "online/player/Friend.h"
 #include "online/player/NumberTier.h"
 #include "online/player/PlayerData.h"
+#include "online/store/IAP.h"
 #include "platform/Platform.h"
 
 namespace brackwell::StartupReply {
@@ -35,6 +36,7 @@ void applyLessonNumber(int onServer) {
 } // namespace
 
 void applySystem(const JSON& system) {
+    IAP::AVATAR_COIN_COST = system.getValue("avatarCoinCost", IAP::DEFAULT_AVATAR_COIN_COST);
     BadgeType::processProductCosts(system.getJSON("badgeProductCosts"));
     if (system.hasKey("wordsZip")) {
         WordList::addWordsFromStartup(system.getValue("wordsVersion", 0), system.getValue("wordsZip", ""));

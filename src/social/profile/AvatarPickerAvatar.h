@@ -1,4 +1,4 @@
-// One picture in the avatar picker. It has a lock until the player owns it, and a glow while it is the one in use.
+// One picture in the avatar picker. It has a lock until the player owns it, and a tick while it is the one in use.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -27,26 +27,11 @@ void BadgeDetailsDialog::show(FriendPtr player, const BadgeType* badgeType) {
 
 void BadgeDetailsDialog::init() {
     player = arg("friend", FriendPtr());
-    badgeType = arg<const BadgeType*>("badgeType", nullptr);
-    showBadges();
-}
-
-// The inbox opens from here, and a badge may have been accepted in it.
-void BadgeDetailsDialog::reShow() {
-    DialogScript::reShow();
-    if (player && player->badges.size() != ownedCountShown) {
-        showBadges();
-    }
-}
-
-void BadgeDetailsDialog::showBadges() {
-    ownedCountShown = player ? player->badges.size() : 0;
     badgesScroller->init(player, {this, &BadgeDetailsDialog::badgeClicked});
-    badgeClicked(badgeType, false);
+    badgeClicked(arg<const BadgeType*>("badgeType", nullptr), false);
 }
 
-void BadgeDetailsDialog::badgeClicked(const BadgeType* clickedBadgeType, bool isBuying) {
-    badgeType = clickedBadgeType;
+void BadgeDetailsDialog::badgeClicked(const BadgeType* badgeType, bool isBuying) {
     selectedBadge->setActive(badgeType != nullptr);
     if (!badgeType) {
         Log::warning("Null passed in for BadgeType on BadgeDetailsDialog.");

@@ -15,22 +15,18 @@ class BadgeDetailsDialog : public DialogScript {
 public:
     static void show(std::shared_ptr<Friend> player, const BadgeType* badgeType);
 
-    void badgeClicked(const BadgeType* clickedBadgeType, bool isBuying);
+    void badgeClicked(const BadgeType* badgeType, bool isBuying);
     void closeClicked();
-    void reShow() override;
 
 private:
     DESCRIBED;
 
     void init() override;
-    void showBadges();
 
     Ref<Badge> selectedBadge;
     Ref<BadgesScoller> badgesScroller;
 
     std::shared_ptr<Friend> player;
-    const BadgeType* badgeType = nullptr;
-    size_t ownedCountShown = 0;
 };
 
 } // namespace brackwell
