@@ -10,6 +10,7 @@
 #include "game/letters/dialogs/LetterPickerDialog.h"
 #include "game/letters/LetterTile.h"
 #include "game/letters/Rack.h"
+#include "game/letters/ScoringAnimation.h"
 #include "game/meters/BenefitTarget.h"
 #include "game/meters/BombFX.h"
 #include "game/meters/CollectionMeter.h"
@@ -46,9 +47,11 @@ bool Game::beginDragBomb() {
     return beginDragDestroyBenefit(*bombMeter, "Choose a block of books to remove...");
 }
 
-// The books count as ready while a swap is still sliding home, so the grid action is asked as well.
+// The books also count as ready while a swap slides home and while a word is scored. The end of either would hand the
+// board back to the player in the middle of the benefit.
 bool Game::canDragDestroyBenefit(const CollectionMeter& meter) const {
-    return meter.isActiveFromFull() && !isDraggingBenefit && !isSpecialMode() && grid->isReallyReady() && !isGridBusy();
+    return meter.isActiveFromFull() && !isDraggingBenefit && !isSpecialMode() && grid->isReallyReady() && !isGridBusy() &&
+           !scoringAnimation->isBusy();
 }
 
 bool Game::beginDragDestroyBenefit(const CollectionMeter& meter, std::string prompt) {
@@ -93,6 +96,8 @@ void Game::chooseBenefitBlock(SpecialMode specialMode) {
     freezeImage->setActive(false);
     recordMove(ReplayMove::benefitBlock(specialMode, *block));
     enableGridInteraction(false);
+    // A word played now would make room for letters that a replay loses.
+    enableGameButtons(false);
     isGridActionOpen = true;
 
     if (specialMode == SpecialMode::ROW) {

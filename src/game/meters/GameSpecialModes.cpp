@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/Game.h"
 #include "game/Score.h"
+#include "game/letters/ScoringAnimation.h"
 #include "game/letters/TileBase.h"
 #include "game/meters/CollectionMeter.h"
 #include "game/panels/WordCountTimedTypeUI.h"
@@ -90,7 +91,8 @@ bool Game::giveReward(SpecialMode mode) {
 }
 
 void Game::endSpecialMode(bool wasCancelled) {
-    enableGameButtons(true);
+    // A cascade and a scoring each give the buttons back at their own end.
+    enableGameButtons(!isGridBusy() && !scoringAnimation->isBusy());
     CollectionMeter* meter = std::exchange(specialModeCollectionMeter, nullptr);
     if (!wasCancelled && meter && meter != increaseWildsOverlayMeter.get()) {
         meter->reset();
