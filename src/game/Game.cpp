@@ -112,7 +112,7 @@ void Game::updateTrashHint() {
     if (didShowTrashHint || !isFrozen) {
         return;
     }
-    if (Dialog::isShowing() || wordHintHint->isActive() || rackHint->isActive()) {
+    if (Dialog::isShowing() || isDraggingBenefit || wordHintHint->isActive() || rackHint->isActive()) {
         trashHintTimer.reset();
     } else if (trashHintTimer.isExpired()) {
         Sound::play("Dialog Open");

@@ -7,10 +7,10 @@
 #include "engine/text/Label.h"
 #include "game/Game.h"
 #include "game/board/BlockGrid.h"
-#include "game/letters/dialogs/LetterPickerDialog.h"
 #include "game/letters/LetterTile.h"
 #include "game/letters/Rack.h"
 #include "game/letters/ScoringAnimation.h"
+#include "game/letters/dialogs/LetterPickerDialog.h"
 #include "game/meters/BenefitTarget.h"
 #include "game/meters/BombFX.h"
 #include "game/meters/CollectionMeter.h"
@@ -50,8 +50,8 @@ bool Game::beginDragBomb() {
 // The books also count as ready while a swap slides home and while a word is scored. The end of either would hand the
 // board back to the player in the middle of the benefit.
 bool Game::canDragDestroyBenefit(const CollectionMeter& meter) const {
-    return meter.isActiveFromFull() && !isDraggingBenefit && !isSpecialMode() && grid->isReallyReady() && !isGridBusy() &&
-           !scoringAnimation->isBusy();
+    return meter.isActiveFromFull() && !isDraggingBenefit && !isSpecialMode() && grid->isReallyReady() &&
+           !isGridBusy() && !scoringAnimation->isBusy();
 }
 
 bool Game::beginDragDestroyBenefit(const CollectionMeter& meter, std::string prompt) {
@@ -61,6 +61,10 @@ bool Game::beginDragDestroyBenefit(const CollectionMeter& meter, std::string pro
     if (isFrozen) {
         setFreezeTarget(false);
     }
+    // The tips lie over the board, where they would catch the drop.
+    dismissRackHint();
+    dismissTrashHint();
+    dismissWordHintHint();
     startBenefitDrag(std::move(prompt));
     enableTileInteraction(false, false);
     return true;
