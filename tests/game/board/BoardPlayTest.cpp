@@ -1,4 +1,5 @@
 #include "common/random/Random.h"
+#include "engine/render/Renderer.h"
 #include "game/Game.h"
 #include "game/board/Block.h"
 #include "game/board/BlockGrid.h"
@@ -133,6 +134,9 @@ TEST_F(BoardPlayTest, WritersBlockCostsNoTimeAndGivesNothing) {
         key("W");
         wait(0.5);
         EXPECT_TRUE(shows("Writer's Block!"));
+        // This is as busy as the screen gets.
+        Harness::screenshot();
+        EXPECT_LE(Renderer::drawCalls(), 30);
         settle();
         EXPECT_NE(board(), before);
         EXPECT_NEAR(game().gameTimer->timeRemaining(), timeBefore, 0.25);
