@@ -172,6 +172,7 @@ bool NewGameSimpleDialog::checkCanWager() const {
         return false;
     }
     if (PlayerData::getBalance(PlayerStat::coins) < wagerAmount) {
+        AlertDialog::showAlert("Insufficient coins", "Failed to Join Match");
         return false;
     }
     return true;

@@ -1,0 +1,241 @@
+#include "game/Game.h"
+#include "harness/ScreenQueries.h"
+#include "online/api/APIManager.h"
+#include "online/player/Friend.h"
+#include "online/player/PlayerData.h"
+#include "presentation/list/ListItem.h"
+#include "shell/Loading.h"
+#include "social/inbox/InboxData.h"
+#include "social/inbox/InboxDialog.h"
+#include "support/ScenarioTest.h"
+
+namespace brackwell {
+namespace {
+
+using testing::ElementsAre;
+using Kind = InboxData::Type;
+
+class InboxTest : public ScenarioTest {
+protected:
+    static constexpr int START_COINS = 10000;
+    static constexpr int WAGER = 1000;
+
+    void SetUp() override {
+        me = launchToMenu();
+        ada = server().control("makePlayer", {{"name", "<b>Ada"}, {"friendOf", me}}).getValue("playerId", "");
+    }
+
+    void openInbox() {
+        APIManager::checkEvents();
+        choose("node:Inbox Button");
+    }
+
+    void adaSends(const char* command, Dictionary args) {
+        args["playerId"] = ada;
+        args["command"] = command;
+        args["currency"] = "coins";
+        ASSERT_TRUE(server().control("call", args).hasKey("reply.response"));
+    }
+    void adaAsksFor(int amount) { adaSends("requestCurrency", {{"friendId", me}, {"amount", amount}}); }
+    void adaChallenges() {
+        adaSends("joinMatch", {{"gameType", 1}, {"wagerTier", 1}, {"playerCountTier", 1}, {"challengePlayerId", me}});
+    }
+
+    void spoil(const char* command, const char* kind) {
+        server().control("fault", {{"command", command}, {"kind", kind}});
+        allowWarning(command);
+    }
+    void dismissFailure() {
+        EXPECT_TRUE(shows("Failed to reach the server."));
+        EXPECT_FALSE(Loading::isVisible());
+        choose("text:OK");
+    }
+
+    void chooseInFirstRow(const char* button) {
+        for (ListItem* row : InboxDialog::instance->node().getComponentsInChildren<ListItem>()) {
+            if (row->Position == 0) {
+                harness().tap(ScreenQueries::centerOf(*row->node().find(button)));
+                break;
+            }
+        }
+        settle();
+    }
+
+    void expectCoins(std::int64_t coins) {
+        EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), coins);
+        EXPECT_EQ(serverCoins(), coins);
+    }
+    std::int64_t serverCoins() {
+        const std::string sql = "SELECT amount FROM balances WHERE stat = 'coins' AND player_id = '" + me + "'";
+        return server().control("query", {{"sql", sql}}).getJsonArray("rows").at(0).getValue("amount", std::int64_t{0});
+    }
+
+    static JSON event(const char* id, const char* type, Dictionary data = {}) {
+        return JSON(JSON::createJsonString(Dictionary{{"id", id}, {"type", type}, {"data", data}}));
+    }
+
+    // The different toasts that show while that many seconds pass.
+    Words toastsDuring(int seconds) {
+        Words seen;
+        for (int halfSecond = 0; halfSecond < seconds * 2; ++halfSecond) {
+            wait(0.5);
+            for (const char* text : {"Match results are in!", "Gift received!"}) {
+                if (shows(text) && (seen.empty() || seen.back() != text)) {
+                    seen.emplace_back(text);
+                }
+            }
+        }
+        return seen;
+    }
+
+    std::string me;
+    std::string ada;
+};
+
+TEST_F(InboxTest, EveryKindOfItemIsAnsweredByItsButton) {
+    const std::map<Kind, const char*> buttons{
+        {Kind::MATCH_RESULT, "Collect Result"},     {Kind::INVITATION, "Decline Challenge"},
+        {Kind::GIFTED_CURRENCY, "Collect Gift"},    {Kind::CURRENCY_REQUEST, "Send Coins"},
+        {Kind::LEADERBOARD_PRIZE, "Collect Prize"}, {Kind::FRIEND_REQUEST, "Accept Friend"},
+        {Kind::BADGE_RECEIVED, "Collect Badge"},    {Kind::RAFFLE_PRIZE, "Collect Prize"}};
+    server().control("makeSamples", {{"playerId", me}});
+    openInbox();
+
+    std::set<Kind> answered;
+    while (!InboxData::all.empty()) {
+        const InboxDataPtr item = InboxData::all.front();
+        chooseInFirstRow(buttons.at(item->type));
+        if (item->type == Kind::INVITATION) {
+            choose("text:Yes");
+        }
+        ASSERT_THAT(InboxData::all, testing::Not(testing::Contains(item))) << enumName(item->type);
+        ASSERT_THAT(dialogs(), ElementsAre("Inbox Dialog"));
+        if (item->type == Kind::FRIEND_REQUEST) {
+            EXPECT_TRUE(item->senderFriend->isActualFriend);
+        }
+        answered.insert(item->type);
+    }
+    EXPECT_EQ(answered.size(), buttons.size());
+    EXPECT_TRUE(shows("Your inbox is empty."));
+    EXPECT_FALSE(Friend::currentPlayer->badges.empty());
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), serverCoins());
+}
+
+TEST_F(InboxTest, AChallengeIsKeptOnNoAndStartsItsMatchOnAccept) {
+    adaChallenges();
+    openInbox();
+    EXPECT_TRUE(shows("Challenged by <b>Ada"));
+    choose("node:Decline Challenge");
+    choose("text:No");
+    choose("node:Accept Challenge");
+
+    ASSERT_TRUE(Game::instance);
+    EXPECT_EQ(Game::instance->gameType, GameType::TIMED);
+    EXPECT_NE(Game::instance->matchId, "");
+    EXPECT_THAT(dialogs(), ElementsAre());
+    EXPECT_EQ(InboxData::inboxMessageCount(), 0);
+    expectCoins(START_COINS - WAGER);
+}
+
+TEST_F(InboxTest, WhatThePlayerCannotAffordIsNotSent) {
+    adaChallenges();
+    adaAsksFor(5000);
+    openInbox();
+    PlayerData::setStatBalance(PlayerStat::coins, WAGER - 1);
+
+    choose("node:Accept Challenge");
+    EXPECT_TRUE(shows("Insufficient coins"));
+    choose("text:OK");
+    choose("node:Send Coins");
+    EXPECT_TRUE(shows("You don't have enough coins to fulfill this request."));
+    EXPECT_EQ(InboxData::inboxMessageCount(), 2);
+    EXPECT_EQ(serverCoins(), START_COINS);
+}
+
+TEST_F(InboxTest, DecliningAfterAFailedSendKeepsTheCoins) {
+    adaAsksFor(2000);
+    openInbox();
+    spoil("acknowledgeCurrencyRequest", "error");
+    choose("node:Send Coins");
+    dismissFailure();
+
+    choose("node:Decline Coins");
+    EXPECT_EQ(InboxData::inboxMessageCount(), 0);
+    expectCoins(START_COINS);
+}
+
+TEST_F(InboxTest, AcceptingAfterAFailedDeclineStartsTheMatch) {
+    adaChallenges();
+    openInbox();
+    spoil("acknowledgeInvitation", "error");
+    choose("node:Decline Challenge");
+    choose("text:Yes");
+    dismissFailure();
+
+    choose("node:Accept Challenge");
+    EXPECT_TRUE(Game::isInProgress);
+    EXPECT_FALSE(Loading::isVisible());
+}
+
+TEST_F(InboxTest, AnAcceptWhoseReplyWasLostIsRepeatedAndPaidForOnce) {
+    adaChallenges();
+    openInbox();
+    spoil("acknowledgeInvitation", "lost");
+    choose("node:Accept Challenge");
+    dismissFailure();
+
+    choose("node:Inbox Button");
+    choose("node:Accept Challenge");
+    EXPECT_TRUE(Game::isInProgress);
+    expectCoins(START_COINS - WAGER);
+}
+
+TEST_F(InboxTest, ARefusedChallengeRollsTheCurtainUpAndReturnsToTheInbox) {
+    adaChallenges();
+    openInbox();
+    spoil("acknowledgeInvitation", "refusal");
+    choose("node:Accept Challenge");
+    EXPECT_TRUE(shows("Failed to Join Match"));
+    EXPECT_FALSE(Loading::isVisible());
+
+    choose("text:OK");
+    EXPECT_THAT(dialogs(), ElementsAre("Inbox Dialog"));
+    EXPECT_FALSE(Game::isInProgress);
+}
+
+TEST_F(InboxTest, OnlyNewEventsAreAnnouncedAndMatchResultsNotTooOften) {
+    InboxData::processEvent({event("1", "match_result"), event("2", "match_result")});
+    EXPECT_THAT(toastsDuring(4), ElementsAre("Match results are in!"));
+
+    InboxData::processEvent({event("2", "match_result"), event("3", "match_result")});
+    InboxData::processEvent({event("4", "badge_received", {{"badgeId", 999}})});
+    EXPECT_THAT(toastsDuring(7), ElementsAre());
+    EXPECT_EQ(InboxData::inboxMessageCount(), 3);
+
+    InboxData::processEvent({event("5", "match_result")});
+    InboxData::processEvent({event("6", "gifted_currency")});
+    EXPECT_THAT(toastsDuring(7), ElementsAre("Match results are in!", "Gift received!"));
+
+    InboxData::resetStaticClassData();
+    InboxData::processEvent({event("6", "gifted_currency")});
+    EXPECT_THAT(toastsDuring(1), ElementsAre());
+    EXPECT_EQ(InboxData::inboxMessageCount(), 1);
+}
+
+TEST_F(InboxTest, ARowThatShowedARaceKeepsNothingOfIt) {
+    openInbox();
+    InboxData::processEvent(
+        {event("1", "match_result", {{"game_type", 2}, {"player_count", 2}, {"prize_amount", 250}})});
+    settle();
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Your Time:", "Opp. Time:", "Forfeit"}));
+    EXPECT_FALSE(shows("Dismiss"));
+
+    InboxData::resetStaticClassData();
+    InboxData::processEvent({event("2", "match_result", {{"player_count", 4}, {"place", 3}, {"top_score", 1200}})});
+    settle();
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Your Score:", "Top Score:", "1,200", "3 of 4", "Dismiss"}));
+    EXPECT_FALSE(shows("Collect"));
+}
+
+} // namespace
+} // namespace brackwell
