@@ -21,7 +21,6 @@ struct GameSetup;
 class Main : public Component {
 public:
     static constexpr int PAUSE_REFRESH_SECONDS = 300;
-    static constexpr const char* GAME_IN_PROGRESS_PREFERENCE = "game_in_progress";
 
     static inline Ref<Main> instance;
     static inline VersionNumber thisVersion;

@@ -3,6 +3,7 @@
 #include "engine/templates/Templates.h"
 #include "game/Game.h"
 #include "game/GameSetup.h"
+#include "game/flow/SavedGame.h"
 #include "online/api/APIManager.h"
 #include "platform/Platform.h"
 #include "presentation/dialogs/AlertDialog.h"
@@ -49,7 +50,7 @@ void Main::replayGame(const JSON& replayData, std::shared_ptr<Friend> replayFrie
 void Main::setContinueData(JSON snapshot) {
     storedGame = std::move(snapshot);
     if (!storedGame) {
-        Platform::preferences().deleteKey(GAME_IN_PROGRESS_PREFERENCE);
+        Platform::preferences().deleteKey(SavedGame::PREFERENCE);
         Platform::preferences().save();
     }
 }

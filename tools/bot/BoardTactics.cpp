@@ -3,6 +3,8 @@
 #include "game/board/Block.h"
 #include "game/board/BlockGrid.h"
 
+#include <fmt/core.h>
+
 #include <set>
 
 namespace brackwell::BoardTactics {
@@ -50,6 +52,10 @@ BlockList clearedByBenefit(const BlockGrid& grid, SpecialMode benefit, Block& ta
 }
 
 } // namespace
+
+std::string targetOf(Cell cell) {
+    return fmt::format("cell:{0},{1}", cell.x, cell.y);
+}
 
 std::vector<Swap> findSwaps(const BlockGrid& grid) {
     const BoardPattern board = grid.pattern();

@@ -22,6 +22,9 @@ struct Aim {
     int worth = 0;
 };
 
+// The driver's name for a cell.
+std::string targetOf(Cell cell);
+
 // Every swap that makes a match.
 std::vector<Swap> findSwaps(const BlockGrid& grid);
 // Every cell, as the target of a row, a column or a bomb.

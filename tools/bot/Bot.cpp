@@ -22,6 +22,8 @@
 namespace brackwell {
 namespace {
 
+using BoardTactics::targetOf;
+
 // Several times what any game needs.
 constexpr int MAX_TURNS = 3000;
 // A plain player looks for a word with this many tiles, and is content with this many letters.
@@ -37,10 +39,6 @@ Game& game() {
         throw DriverError("the bot has no game to play");
     }
     return *Game::instance;
-}
-
-std::string targetOf(Cell cell) {
-    return fmt::format("cell:{0},{1}", cell.x, cell.y);
 }
 
 std::string targetOf(const LetterTile& tile) {

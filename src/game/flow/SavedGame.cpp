@@ -5,12 +5,20 @@
 #include "presentation/dialogs/AlertDialog.h"
 #include "shell/Main.h"
 
+#include <algorithm>
+
 namespace brackwell {
 
 void SavedGame::store(const Dictionary& snapshot) {
     Preferences& preferences = Platform::preferences();
     preferences.setString(PREFERENCE, JSON::createJsonString(snapshot));
     preferences.save();
+}
+
+bool SavedGame::isOfKnownType(const JSON& snapshot) {
+    const std::string type = snapshot.getValue("gameType", "0");
+    const auto isNamed = [&](GameType known) { return type == std::to_string(static_cast<int>(known)); };
+    return snapshot && (type == "word_guess" || std::ranges::any_of(PLAYABLE_GAME_TYPES, isNamed));
 }
 
 void SavedGame::discardDamaged() {

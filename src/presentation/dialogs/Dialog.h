@@ -52,6 +52,7 @@ private:
     DESCRIBED;
 
     void awake() override;
+    void start() override { showNextDialog(); }
     void onDestroy() override;
     void show(DialogInfo request);
     void closePrivate(DialogScript& dialog);

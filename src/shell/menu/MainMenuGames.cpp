@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/RichText.h"
+#include "game/flow/SavedGame.h"
 #include "online/api/APIManager.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
@@ -144,13 +145,14 @@ Task<> MainMenu::offlineGameClicked(int index) {
 }
 
 void MainMenu::checkContinueGame() {
-    const std::string stored = Platform::preferences().getString(Main::GAME_IN_PROGRESS_PREFERENCE);
+    const std::string stored = Platform::preferences().getString(SavedGame::PREFERENCE);
     if (stored.empty()) {
         return;
     }
     Log::info("Found game in progress data.");
     Main::setContinueData(JSON(stored));
-    if (!Main::continueData()) {
+    if (!SavedGame::isOfKnownType(Main::continueData())) {
+        SavedGame::discardDamaged();
         Log::info("Cleared game in progress data in checkContinueGame().");
     }
 }

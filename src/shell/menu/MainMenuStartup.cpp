@@ -40,6 +40,11 @@ Task<> MainMenu::getStartupData(bool didPreshowLoading) {
     }
     didGetStartupData = false;
     isPendingRefresh = true;
+    // The curtain covers dialogs, so one that is open could never be closed beneath it.
+    if (didPreshowLoading && !Dialog::openDialogs().empty()) {
+        Loading::hide();
+        didPreshowLoading = false;
+    }
     co_await Dialog::waitForAllClosed();
     isPendingRefresh = false;
 

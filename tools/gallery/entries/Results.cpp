@@ -10,21 +10,13 @@
 namespace brackwell {
 namespace {
 
-void openMenu(Scenario& app) {
-    app.server().control("configure", {{"newPlayerFtueNumber", 2}});
-    app.preferences().setInt("did_ftue_intro", 1);
-    app.launch();
-    app.settle();
-    Friend::currentPlayer->setName("Marian");
-}
-
 void startGame(Scenario& app, const char* type) {
     app.run({"start", type, "gallery"});
     app.settle();
 }
 
 void bestScore(Scenario& app) {
-    openMenu(app);
+    app.launchToMenu();
     startGame(app, "word_count");
     Game::instance->score = 12310;
     Game::instance->endGame(false);
@@ -37,7 +29,7 @@ void finishedRace(Scenario& app) {
     startGame(app, "race");
     Game::instance->gameTimer->setTimeElapsed(203.47f);
     Game::instance->endGame(false);
-    app.wait(0.8);
+    app.wait(2);
 }
 
 void forfeit(Scenario& app) {
@@ -56,13 +48,13 @@ void offlineMenu(Scenario& app) {
 }
 
 void soloMenu(Scenario& app) {
-    openMenu(app);
+    app.launchToMenu();
     startGame(app, "word_count");
     app.choose("node:Menu Button");
 }
 
 void waitingMenu(Scenario& app) {
-    openMenu(app);
+    app.launchToMenu();
     const JSON joined = app.server().control("call", {{"playerId", PlayerData::playerId},
                                                       {"command", "joinMatch"},
                                                       {"gameType", 0},
@@ -80,7 +72,7 @@ FriendPtr stranger() {
 }
 
 void matchMenu(Scenario& app) {
-    openMenu(app);
+    app.launchToMenu();
     Main::startNewGame(GameType::TIMED, "match", "gallery");
     app.settle();
     IngameMenuDialog::opponentFriend = stranger();
@@ -88,7 +80,7 @@ void matchMenu(Scenario& app) {
 }
 
 void highScores(Scenario& app) {
-    openMenu(app);
+    app.launchToMenu();
     HighScoresDialog::show(Friend::currentPlayer);
     app.settle();
     HighScore words(GameType::WORD_COUNT, 12310, "2020-01-01 00:00:00");
@@ -96,10 +88,11 @@ void highScores(Scenario& app) {
     Friend::currentPlayer->highScores = {{GameType::WORD_COUNT, words},
                                          {GameType::PROGRESSIVE_RACE, {GameType::PROGRESSIVE_RACE, 20347, ""}}};
     Dialog::findOpen<HighScoresDialog>()->refreshData();
+    app.settle();
 }
 
 void failedHighScores(Scenario& app) {
-    openMenu(app);
+    app.launchToMenu();
     app.server().control("fault", {{"command", "getHighScores"}, {"kind", "error"}, {"times", -1}});
     app.allowWarning("getHighScores");
     HighScoresDialog::show(stranger());

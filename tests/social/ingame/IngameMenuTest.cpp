@@ -1,0 +1,49 @@
+#include "presentation/dialogs/AlertDialog.h"
+#include "support/WholeGameTest.h"
+
+namespace brackwell {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+using IngameMenuTest = WholeGameTest;
+
+TEST_F(IngameMenuTest, AsksForTheOpponentEveryThirtySecondsUntilOneHasJoined) {
+    launchToMenu();
+    joinMatch(*this);
+    choose("node:Menu Button");
+    EXPECT_TRUE(shows("No opponent yet"));
+    choose("text:Resume");
+    choose("node:Menu Button");
+    wait(28);
+    EXPECT_THAT(requests("getPlayerScores"), SizeIs(2)) << "one at each opening";
+
+    const std::string rival = server().control("makePlayer", {{"name", "<b>Rival"}}).getValue("playerId", "");
+    server().control("call", {{"playerId", rival},
+                              {"command", "joinMatch"},
+                              {"gameType", 0},
+                              {"playerCountTier", 1},
+                              {"wagerTier", 1},
+                              {"currency", "coins"}});
+    wait(3);
+    EXPECT_TRUE(shows("<b>Rival"));
+    EXPECT_FALSE(shows("No opponent yet"));
+    wait(31);
+    EXPECT_THAT(requests("getPlayerScores"), SizeIs(3));
+}
+
+TEST_F(IngameMenuTest, AFailedPollClosesTheMenuAndNoOtherDialog) {
+    launchToMenu();
+    joinMatch(*this);
+    choose("node:Menu Button");
+    AlertDialog::showAlert("Still here");
+    server().control("fault", {{"command", "getPlayerScores"}, {"kind", "error"}, {"times", -1}});
+    allowWarning("getPlayerScores");
+    wait(30);
+    settle();
+    EXPECT_THAT(dialogs(), ElementsAre("Alert Dialog"));
+}
+
+} // namespace
+} // namespace brackwell
