@@ -29,7 +29,7 @@ void Game::setMaxTilesNotification() {
         animateFreeze(false);
         grid->resumeAllAnimations();
     }
-    enableGridInteraction(!isFull);
+    enableGridInteraction(!isFull && !scoringAnimation->isBusy());
     refreshWordHint();
 }
 

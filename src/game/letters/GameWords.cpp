@@ -90,6 +90,10 @@ void Game::wordChanged(const std::string& word, int wordScore) {
 }
 
 void Game::playWordClicked() {
+    // The button is still lit while two swapped books slide. A replay plays a word only after their cascade.
+    if (isGridBusy()) {
+        return;
+    }
     const bool canStillTrash = trashedTileCount() < Score::TRASH_TILE_WORD_LOSS_COUNT - 1;
     if (gameType == GameType::WORD_COUNT && !isFTUE() && !isReplay && wordsRemaining() == 1 && canStillTrash) {
         AlertDialog::showYesNo(isFrozen ? LAST_WORD_QUESTION_WHILE_FROZEN : LAST_WORD_QUESTION, "Play Last Word?",

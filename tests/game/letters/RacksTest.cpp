@@ -2,6 +2,8 @@
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "game/board/Block.h"
+#include "game/board/BlockGrid.h"
 #include "game/panels/WordCountTimedTypeUI.h"
 #include "online/scores/PlayedWord.h"
 
@@ -17,10 +19,10 @@ TEST_F(RacksTest, ADroppedTileTakesItsSlotAndItsNeighboursMakeRoom) {
     const struct {
         const char *from, *to, *rack, *word;
     } steps[] = {
-        {"rack:1", "rack:4", "ACDEBFGH", "........"}, {"rack:6", "rack:4", "ACDEGBFH", "........"},
-        {"rack:0", "word:3", ".CDEGBFH", "...A...."}, {"rack:1", "word:3", "..DEGBFH", "..AC...."},
-        {"rack:2", "word:0", "...EGBFH", "D.AC...."}, {"rack:3", "word:0", "....GBFH", "EDAC...."},
-        {"rack:4", "word:2", ".....BFH", "EDGAC..."}, {"word:1", "rack:6", "....BFDH", "E.GAC..."},
+        {"rack:1", "rack:4", "ACDEBFGH", "........"},   {"rack:6", "rack:4", "ACDEGBFH", "........"},
+        {"rack:0", "word:3", ".CDEGBFH", "...A...."},   {"rack:1", "word:3", "..DEGBFH", "..AC...."},
+        {"rack:2", "word:0", "...EGBFH", "D.AC...."},   {"rack:3", "word:0", "....GBFH", "EDAC...."},
+        {"rack:4", "word:2", ".....BFH", "EDGAC..."},   {"word:1", "rack:6", "....BFDH", "E.GAC..."},
         {"word:2", "cell:4,0", "G...BFDH", "E..AC..."}, // The ice sends a word tile home, and no other.
         {"rack:7", "cell:4,0", "G...BFDH", "E..AC..."}, {"word:0", "meter:wild", "G...BFDH", "E..AC..."},
     };
@@ -116,6 +118,15 @@ TEST_F(RacksTest, TheLastWordIsPlayedOnlyAfterAQuestion) {
     choose("text:PLAY WORD");
     choose("text:Yes");
     EXPECT_TRUE(game().isGameOver);
+}
+
+TEST_F(RacksTest, AFreeBookAddsItsSecondsWhenItsTileLands) {
+    startOffline("timed", "");
+    game().createFreeTile(*game().grid->getAllBlocks().front(), 2);
+    wait(0.9);
+    EXPECT_EQ(game().gameTimer->timeSeconds(), 180);
+    settle();
+    EXPECT_EQ(game().gameTimer->timeSeconds(), 185);
 }
 
 using TrashTest = LettersTest;
