@@ -47,7 +47,7 @@ TEST_F(MatchTest, TwoPlayersGetTheSameBoardAndTheWinnerCollectsBothWagers) {
     EXPECT_EQ(coinsOf(PlayerData::playerId), STARTING_COINS + WAGER);
     EXPECT_EQ(coinsOf(rivalId), STARTING_COINS - WAGER);
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), STARTING_COINS + WAGER);
-    EXPECT_TRUE(shows("11,000"));
+    waitFor("text:11,000");
     EXPECT_TRUE(rival.shows("9,000"));
 }
 
