@@ -341,8 +341,6 @@ private:
     Ref<Block> lastSwap1, lastSwap2;
     std::optional<GameTimer> swapHintTimer;
     Vec2 gridMouseDownPos{0};
-    // Where in `moves` the last swap was recorded.
-    size_t swapRecordIndex = 0;
     // The batches of books that have paid out in this grid action.
     int comboStreak = 0;
     int gridResetsUnderWay = 0;

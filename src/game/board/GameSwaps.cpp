@@ -36,7 +36,6 @@ void placeHighlight(Node& marker, const Block* block) {
 } // namespace
 
 bool Game::isGridInteractible() const {
-    // A word or a meter that finishes in the middle of a cascade gives its own permission back too early.
     return _isGridInteractible && !isGridBusy();
 }
 
@@ -106,12 +105,13 @@ void Game::onPointerUp(const PointerEvent&) {
     }
 
     grid->swapBlocksWithoutMovement(*pressed, *partner);
-    swapRecordIndex = moves.size();
     recordMove(ReplayMove::swap(*pressed, *partner));
     lastSwap1 = pressed;
     lastSwap2 = partner;
     isGridActionOpen = true;
     enableGridInteraction(false);
+    // A word played while the books still slide would come before this swap's cascade, but after it in the replay.
+    enableGameButtons(false);
     finishSwapping();
 }
 
@@ -129,9 +129,8 @@ void Game::revertSwap() {
     Sound::play("Bad Move");
     Message::show("Invalid Swap", "invalidSwap");
     isRevertingInvalidMove = true;
-    // Not simply the last record: a word may have been played while the books slid.
     if (shouldSaveReplay()) {
-        moves.erase(moves.begin() + static_cast<std::ptrdiff_t>(swapRecordIndex));
+        moves.pop_back();
     }
     grid->swapBlocks(*lastSwap1, *lastSwap2, {this, &Game::finishSwapping});
     lastSwap1 = lastSwap2 = nullptr;

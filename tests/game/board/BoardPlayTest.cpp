@@ -60,6 +60,7 @@ TEST_F(BoardPlayTest, ASwapThatMatchesNothingSlidesBackAndLeavesNoRecord) {
     start("word_count");
     const Words before = board();
     drag("cell:0,0", "cell:1,0");
+    EXPECT_FALSE(game().isGameButtonsEnabled);
     waitFor("text:Invalid Swap");
     // The board takes no other swap meanwhile.
     drag("cell:7,4", "cell:7,5");
