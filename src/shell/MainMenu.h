@@ -38,7 +38,8 @@ public:
     void setAvatarIcon();
 
     static void avatarClicked();
-    void playerNameChanged(const std::string& text);
+    // By value, since storing the name rewrites the field that the text comes from.
+    void playerNameChanged(std::string text);
     void settingsClicked();
     void updateClicked();
     void visitClicked();
@@ -86,6 +87,7 @@ private:
 
     std::string lastPlayDailyBonusClientDate;
 
+    Ref<CanvasGroup> pipkin;
     Ref<Node> home;
     Ref<Node> playerNameAvatarBox;
     Ref<FriendAvatar> friendAvatar;

@@ -1,6 +1,7 @@
 #include "shell/MainMenu.h"
 
 #include "common/text/Text.h"
+#include "engine/core/Time.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
@@ -12,6 +13,8 @@
 #include "online/player/PlayerData.h"
 #include "platform/Platform.h"
 #include "presentation/dialogs/AlertDialog.h"
+#include "presentation/dialogs/Dialog.h"
+#include "presentation/mascot/PipkinDialog.h"
 #include "presentation/sound/Sound.h"
 #include "shell/TopCommon.h"
 #include "shell/flyers/IconFlyer.h"
@@ -35,7 +38,7 @@ constexpr const char* PRIVACY_POLICY =
 } // namespace
 
 DESCRIBE(MainMenu) {
-    FIELDS(topCommon, home, playerNameAvatarBox, playerNameInput, friendAvatar, badgesScroller, playButton);
+    FIELDS(topCommon, pipkin, home, playerNameAvatarBox, playerNameInput, friendAvatar, badgesScroller, playButton);
     FIELDS(ftueElements, ftueCheckmarks, wordGuessButtonLabels, dailyBonusButton, wordGuessButton, ftueWordGuessButton);
     FIELDS(reportingResults, updateAvailableButton, updateRequiredMessage, signedOutMessage, createNewPlayerButton);
     FIELDS(gameDownMessage, gameDownLabel, gameDownButtons);
@@ -69,8 +72,12 @@ void MainMenu::showNotice(Node* notice) {
     topCommon->setActive(!notice);
 }
 
-// The free daily game opens again at midnight.
 void MainMenu::update() {
+    // There is only one Pipkin, so he leaves the sill when he steps forward to speak.
+    const float fade = Time::deltaTime() / Dialog::ANIM_IN_OUT_TIME;
+    pipkin->alpha = std::clamp(pipkin->alpha + (Dialog::findOpen<PipkinDialog>() ? -fade : fade), 0.f, 1.f);
+
+    // The free daily game opens again at midnight.
     if (DailyChallenge::clientDate() != lastPlayDailyBonusClientDate) {
         refreshButtons();
     }
@@ -122,12 +129,10 @@ void MainMenu::avatarClicked() {
     });
 }
 
-void MainMenu::playerNameChanged(const std::string& text) {
-    // Storing the name rewrites the field, which the text may belong to.
-    Dictionary args{{"name", text}};
+void MainMenu::playerNameChanged(std::string text) {
     if (Common::trim(text) != PlayerData::name()) {
-        PlayerData::setName(std::string(text));
-        APIManager::call("updatePlayerName", {}, std::move(args));
+        PlayerData::setName(text);
+        APIManager::call("updatePlayerName", {}, {{"name", text}});
     }
 }
 

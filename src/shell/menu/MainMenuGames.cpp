@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/RichText.h"
+#include "game/Game.h"
 #include "game/flow/SavedGame.h"
 #include "online/api/APIManager.h"
 #include "online/player/Friend.h"
@@ -158,7 +159,8 @@ void MainMenu::checkContinueGame() {
 }
 
 bool MainMenu::continueGameIfNecessary(bool allowOffline) {
-    if (!Main::continueData()) {
+    // Of two start-ups that overlap, the first has already continued it.
+    if (!Main::continueData() || Game::isInProgress) {
         return false;
     }
     if (!allowOffline && Main::continueData().getValue("isOffline", false)) {

@@ -15,7 +15,7 @@ void menu(Scenario& app) {
     app.wait(3);
 }
 
-// Everything that the menu can show at once, under a notch on the tallest screen.
+// Everything that the menu can show at once.
 void busyMenu(Scenario& app) {
     const std::string playerId =
         app.signUp("main", {{"name", "Wilhelmina Wordsmith"},
@@ -26,14 +26,17 @@ void busyMenu(Scenario& app) {
     app.server().control("makeSamples", {{"playerId", playerId}});
     app.server().control("configure", {{"latestVersion", "99.0.0"}});
     app.launch();
-    if (app.options.height > 2 * app.options.width) {
-        app.harness().resize(app.options.width, app.options.height, app.options.width / 12);
-    }
     app.settle();
     app.wait(20);
     TopCommon::setIsShowingNewPersonalBest(true);
     MainMenu::instance->reportingResults->setActive(true);
     app.wait(0.5);
+}
+
+void welcome(Scenario& app) {
+    app.launch();
+    app.settle();
+    app.wait(1);
 }
 
 void tutorialMenu(Scenario& app) {
@@ -63,9 +66,8 @@ void updateRequired(Scenario& app) {
 
 void curtainWithHint(Scenario& app) {
     offline(app);
-    app.tap("text:Word Count");
-    Loading::show();
-    app.wait(0.45);
+    Loading::show(GameType::WORD_COUNT);
+    app.wait(2);
 }
 
 void retryBanner(Scenario& app) {
@@ -77,6 +79,7 @@ void retryBanner(Scenario& app) {
 
 const GalleryEntry MENU{"shell-menu", menu};
 const GalleryEntry BUSY_MENU{"shell-menu-busy", busyMenu};
+const GalleryEntry WELCOME{"shell-welcome", welcome};
 const GalleryEntry TUTORIAL_MENU{"shell-menu-tutorial", tutorialMenu};
 const GalleryEntry FLYING_COINS{"shell-flying-coins", flyingCoins};
 const GalleryEntry OFFLINE{"shell-offline", offline};

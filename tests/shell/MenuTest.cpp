@@ -1,0 +1,164 @@
+#include "ShellTest.h"
+#include "game/Game.h"
+#include "online/player/PlayerData.h"
+#include "presentation/script/ScriptCommandManager.h"
+#include "shell/Loading.h"
+#include "shell/LoadingHints.h"
+#include "shell/Main.h"
+#include "shell/MainMenu.h"
+#include "shell/TouchInput.h"
+#include "shell/flyers/IconFlyer.h"
+#include "wordguess/DailyChallenge.h"
+
+namespace brackwell {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+using MainMenuTest = ShellTest;
+
+TEST_F(MainMenuTest, APlayerMustGiveANameBeforePlaying) {
+    launchToMenu({{"name", ""}});
+    choose("text:PLAY");
+    readPage("Please enter your name");
+
+    tap("node:Player Name");
+    type(" Mary Ann");
+    choose("text:PLAY");
+    EXPECT_THAT(dialogs(), ElementsAre("New Game Simple Dialog"));
+    EXPECT_EQ(PlayerData::name(), "Mary Ann");
+    ASSERT_THAT(requests("updatePlayerName"), SizeIs(1));
+    EXPECT_EQ(requests("updatePlayerName")[0].getValue("name", ""), " Mary Ann");
+}
+
+TEST_F(MainMenuTest, ARefusedMatchLeadsBackToTheDialogAndAFailedOneToARefresh) {
+    launchToMenu();
+    choose("text:PLAY");
+    const auto askForMatch = [this] {
+        choose("node:Word Count");
+        choose("node:Random Opponent");
+    };
+    spoil("joinMatch", "refusal");
+    askForMatch();
+    EXPECT_TRUE(shows("Failed to Join Match"));
+    choose("text:OK");
+
+    spoil("joinMatch", "error");
+    askForMatch();
+    EXPECT_TRUE(shows("Failed to join match.\nUnexpected error."));
+    choose("text:OK");
+    EXPECT_THAT(requests("startup"), SizeIs(2));
+
+    choose("text:PLAY");
+    askForMatch();
+    ASSERT_TRUE(Game::isInProgress);
+    EXPECT_EQ(Game::instance->gameType, GameType::WORD_COUNT);
+    EXPECT_NE(Game::instance->matchId, "");
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 9000);
+}
+
+TEST_F(MainMenuTest, TheFreeDailyGameOpensAgainAtMidnight) {
+    launchToMenu();
+    PlayerData::setLastDailyChallengeDate(DailyChallenge::clientDate());
+    EXPECT_THAT(texts(), testing::Contains("Word Guess Challenge"));
+    harness().platform.clock.advance(25 * 3600);
+    harness().step();
+    EXPECT_THAT(texts(), testing::Contains("Free Daily\nWord Guess Challenge"));
+}
+
+TEST_F(MainMenuTest, TheInboxCommandOpensTheInboxButNotOverAGame) {
+    launchToMenu();
+    ScriptCommandManager::execute("inbox");
+    EXPECT_THAT(dialogs(), ElementsAre("Inbox Dialog"));
+    run({"start", "timed", "seed"});
+    ScriptCommandManager::execute("inbox");
+    EXPECT_THAT(dialogs(), IsEmpty());
+}
+
+TEST_F(MainMenuTest, SevenQuickTapsOfATesterAreTheDeveloperGesture) {
+    launchToMenu({{"badges", "1"}});
+    const auto isGesture = [this](int taps) {
+        bool wasSeen = false;
+        for (int count = 0; count < taps; ++count) {
+            wait(0.15);
+            harness().press({270, 600});
+            wasSeen = TouchInput::isDevPanelGesture();
+            harness().release();
+        }
+        return wasSeen;
+    };
+    EXPECT_FALSE(isGesture(6));
+    wait(0.4);
+    EXPECT_FALSE(isGesture(1));
+    EXPECT_TRUE(isGesture(6));
+}
+
+using FlyingIconsTest = ShellTest;
+
+int iconsInFlight() {
+    return Main::instance->flyingIconLayer->childCount();
+}
+
+TEST_F(FlyingIconsTest, TheBalanceChangesOnceAsTheFirstIconLands) {
+    launchToMenu();
+    IconFlyer::flyStatIcons({{"currency", PlayerStat::coins}, {"prize", std::int64_t{500}}});
+    wait(0.9);
+    EXPECT_EQ(iconsInFlight(), 8);
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 10000);
+    wait(0.15);
+    EXPECT_EQ(iconsInFlight(), 7);
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 10500);
+    wait(2);
+    EXPECT_TRUE(shows("10,500"));
+}
+
+TEST_F(FlyingIconsTest, AHugePrizeFliesThirtyIconsWhichAGameLandsAtOnce) {
+    launchToMenu();
+    IconFlyer::flyStatIcons({{"currency", PlayerStat::hints}, {"prize", std::int64_t{5'000'000'000}}});
+    EXPECT_EQ(iconsInFlight(), 30);
+    run({"start", "timed", "seed"});
+    EXPECT_EQ(iconsInFlight(), 0);
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::hints), 5'000'000'003);
+}
+
+using CurtainTest = ShellTest;
+
+TEST_F(CurtainTest, StaysDownForTheLastShowAndForItsHint) {
+    launchOffline();
+    settle();
+    Loading::hide();
+    const Task<> rollingDown = Loading::show();
+    Loading::show();
+    Loading::hide();
+    EXPECT_FALSE(rollingDown.isDone());
+    wait(2);
+    EXPECT_TRUE(rollingDown.isDone());
+    EXPECT_FALSE(shows("Retry")) << "A hide too many must not be counted.";
+    Loading::hide();
+    wait(0.6);
+    EXPECT_FALSE(Loading::isVisible());
+
+    Loading::show(GameType::TIMED);
+    Loading::hide();
+    wait(6.9);
+    EXPECT_TRUE(shows("Timed Hint:"));
+    wait(0.7);
+    EXPECT_FALSE(Loading::isVisible());
+}
+
+TEST(LoadingHintsTest, TakeTurnsWithTipsAndComeRoundOnlyAfterTheWholeList) {
+    Words hints;
+    for (int round = 0; round < 6; ++round) {
+        hints.push_back(LoadingHints::getGameHint(GameType::TIMED));
+        EXPECT_THAT(hints.back(), StartsWith("Timed Hint:\n"));
+        EXPECT_THAT(LoadingHints::getGameHint(GameType::TIMED), StartsWith("Tip:\n"));
+    }
+    EXPECT_THAT(std::set(hints.begin(), hints.end()), SizeIs(5));
+    EXPECT_EQ(hints.front(), hints.back());
+}
+
+} // namespace
+} // namespace brackwell
