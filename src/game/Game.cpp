@@ -75,6 +75,10 @@ bool Game::checkGameOver() {
                           (gameType == GameType::WORD_COUNT && wordsRemaining() == 0) ||
                           (gameType == GameType::PROGRESSIVE_RACE && progressiveWordLength > letterRack->slotCount());
     if (hasEnded) {
+        // The race's label is a frame behind the time that is about to be scored.
+        if (gameType == GameType::PROGRESSIVE_RACE) {
+            updateClock();
+        }
         endGame(false);
     }
     return hasEnded;
