@@ -1,7 +1,9 @@
 #include "bot/BoardTactics.h"
 
+#include "game/Game.h"
 #include "game/board/Block.h"
 #include "game/board/BlockGrid.h"
+#include "online/scores/GameType.h"
 
 #include <fmt/core.h>
 
@@ -11,7 +13,10 @@ namespace brackwell::BoardTactics {
 namespace {
 
 int worthOf(const Block& block) {
-    const int letterWorth = block.letter ? 2 : 0;
+    // Against the clock letters are wanted at once. With words to count, each one put off leaves more swaps for the
+    // meters.
+    const bool isInNoHurry = Game::instance->gameType == GameType::WORD_COUNT;
+    const int letterWorth = !block.letter ? 0 : isInNoHurry ? -1 : 2;
     switch (block.type) {
     case BlockType::FREE:
     case BlockType::YELLOW: return letterWorth + 4;

@@ -15,7 +15,7 @@ struct PossibleWord;
 
 class Bot {
 public:
-    // A plain player takes any swap and the first decent word. A careful one swaps for letters and multipliers, fills
+    // A plain player takes any swap and the first decent word. A careful one swaps for the multipliers, fills
     // the rack, and puts the best word on the best slots.
     enum class Style { PLAIN, CAREFUL };
 
