@@ -42,8 +42,8 @@ void Game::moveWordClicked(int dir) {
     if (dir != -1 && dir != 1) {
         return;
     }
-    const int width = requiredWordLength() > 0 ? std::min(requiredWordLength(), wordRack->slotCount())
-                                               : wordRack->slotCount();
+    const int width =
+        requiredWordLength() > 0 ? std::min(requiredWordLength(), wordRack->slotCount()) : wordRack->slotCount();
     std::vector<Ref<LetterTile>> tiles = wordRack->getLetterTiles();
     if (tiles.empty() || wordRack->tileAt(dir < 0 ? 0 : width - 1)) {
         return;

@@ -64,10 +64,11 @@ void TileBase::placeOnRack(Rack* newRack, int slot, std::string_view rotationAxi
     lift();
 
     const float flyTime = isFastFly ? FAST_FLY_TIME : FLY_TIME;
-    Tween::moveAlong(node(), std::move(path),
-                     {.time = flyTime + flyDelay,
-                      .ease = Ease::IN_OUT_QUAD,
-                      .onComplete = {this, [this, finishFlyingCallback] { makeCallbackAfterFly(finishFlyingCallback); }}});
+    Tween::moveAlong(
+        node(), std::move(path),
+        {.time = flyTime + flyDelay,
+         .ease = Ease::IN_OUT_QUAD,
+         .onComplete = {this, [this, finishFlyingCallback] { makeCallbackAfterFly(finishFlyingCallback); }}});
     if (!rotationAxis.empty() && !isFastFly) {
         rotateDuringFly(rotationAxis, flyDelay, flyTime);
     }

@@ -146,7 +146,8 @@ void Game::createBenefitPlus(BenefitPlus::Type type, Vec3 startPosition, const N
     markerNode.setWorldPosition(startPosition);
     markerNode.setActive(true);
     Tween::moveAlong(
-        markerNode, TileBase::createFlyPath(startPosition, flyToTransform.worldPosition(), false, MARKER_FLY_Z_DIFF, false),
+        markerNode,
+        TileBase::createFlyPath(startPosition, flyToTransform.worldPosition(), false, MARKER_FLY_Z_DIFF, false),
         {.time = BenefitPlus::FLY_TIME,
          .ease = Ease::OUT_QUAD,
          .space = Space::WORLD,

@@ -39,7 +39,8 @@ void GameTypeUI::trashTouched() {
 void GameTypeUI::rowBenefitTouched() {
     showHelpUnlessDragged({
         {"Match red books to fill <nobr>this meter.</nobr>", "Red Meter 1"},
-        {"When the meter is full, drag the meter onto the grid of books and release to remove a <nobr>whole row.</nobr>",
+        {"When the meter is full, drag the meter onto the grid of books and release to remove a <nobr>whole "
+         "row.</nobr>",
          "Red Meter 2"},
         {PRO_TIP, PRO_TIP_VOICE},
     });

@@ -31,7 +31,8 @@ void WordCountTimedTypeUI::wordsLeftTouched() {
     showHelp({
         {"This box shows the number of words you can spell before the game ends."},
         {"Match FREE envelopes to fill this meter."},
-        {"When the meter is full from matching FREE envelopes, you can spell one additional word before the game ends."},
+        {"When the meter is full from matching FREE envelopes, you can spell one additional word before the game "
+         "ends."},
     });
 }
 

@@ -61,7 +61,8 @@ Task<> InboxData::sendAnswer(InboxDataPtr record, Dictionary args) {
         co_await Loading::show(gameType);
     }
 
-    const Answer answer = DictionaryExt::getValueWithDefault(args, "declined", false) ? Answer::DECLINE : Answer::ACCEPT;
+    const Answer answer =
+        DictionaryExt::getValueWithDefault(args, "declined", false) ? Answer::DECLINE : Answer::ACCEPT;
     const APICallback onReply{UNOWNED, [record, answer](const std::string& request, const JSON& reply, bool success) {
                                   return record->acknowledgeCallback(answer, request, reply, success);
                               }};

@@ -88,25 +88,15 @@ void InboxData::processEvent(const std::vector<JSON>& events) {
 
 void InboxData::announce(Type kind) {
     switch (kind) {
-    case Type::MATCH_RESULT:
-        return announceMatchResults();
-    case Type::INVITATION:
-        return toast("Challenge received!");
-    case Type::GIFTED_CURRENCY:
-        return toast("Gift received!");
-    case Type::CURRENCY_REQUEST:
-        return toast("Request received!");
-    case Type::LEADERBOARD_PRIZE:
-        return toast("Leaderboard prize received!");
-    case Type::FRIEND_REQUEST:
-        return toast("Friend request received!");
-    case Type::BADGE_RECEIVED:
-        showBadgeMessage();
-        return;
-    case Type::RAFFLE_PRIZE:
-        return toast("Raffle prize received!");
-    case Type::UNKNOWN:
-        return;
+    case Type::MATCH_RESULT: return announceMatchResults();
+    case Type::INVITATION: return toast("Challenge received!");
+    case Type::GIFTED_CURRENCY: return toast("Gift received!");
+    case Type::CURRENCY_REQUEST: return toast("Request received!");
+    case Type::LEADERBOARD_PRIZE: return toast("Leaderboard prize received!");
+    case Type::FRIEND_REQUEST: return toast("Friend request received!");
+    case Type::BADGE_RECEIVED: showBadgeMessage(); return;
+    case Type::RAFFLE_PRIZE: return toast("Raffle prize received!");
+    case Type::UNKNOWN: return;
     }
 }
 
@@ -124,7 +114,8 @@ void InboxData::deleteInboxEvent(const InboxData& record) {
 
 void InboxData::deleteFriendRequest(const std::string& friendId) {
     for (const InboxDataPtr& record : all) {
-        if (record->type == Type::FRIEND_REQUEST && record->senderFriend && record->senderFriend->playerId == friendId) {
+        if (record->type == Type::FRIEND_REQUEST && record->senderFriend &&
+            record->senderFriend->playerId == friendId) {
             deleteInboxEvent(*record);
             return;
         }

@@ -1,5 +1,5 @@
-#include "common/encoding/PackedText.h"
 #include "game/letters/WordList.h"
+#include "common/encoding/PackedText.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "support/EngineTest.h"

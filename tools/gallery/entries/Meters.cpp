@@ -78,7 +78,8 @@ void wildDrag(Scenario& app) {
 void versus(Scenario& app, bool hasOpponent) {
     Game& game = start(app);
     Friend::currentPlayer = Friend::create("me", "Marian", 3, 40, "", false);
-    const FriendPtr opponent = hasOpponent ? Friend::create("them", "Bartholomew Winthrop", 8, 1230, "", false) : nullptr;
+    const FriendPtr opponent =
+        hasOpponent ? Friend::create("them", "Bartholomew Winthrop", 8, 1230, "", false) : nullptr;
     game.introAnimation->playNewOpponent(opponent, {}, false);
     app.wait(2);
 }

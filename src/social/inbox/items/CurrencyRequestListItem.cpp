@@ -1,7 +1,7 @@
 #include "social/inbox/items/CurrencyRequestListItem.h"
 
-#include "engine/templates/Describe.h"
 #include "common/text/Formatting.h"
+#include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/AlertDialog.h"

@@ -1,8 +1,8 @@
 #include "social/inbox/items/InboxListItemBase.h"
 
-#include "engine/templates/Describe.h"
 #include "common/collections/Enums.h"
 #include "engine/core/Log.h"
+#include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
 #include "online/player/Friend.h"
 #include "social/widgets/FriendAvatar.h"

@@ -1,8 +1,8 @@
 #include "social/inbox/items/PrizeListItem.h"
 
-#include "engine/templates/Describe.h"
 #include "common/text/Formatting.h"
 #include "common/text/Text.h"
+#include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "presentation/sound/Sound.h"
@@ -28,12 +28,10 @@ std::string leaderboardText(const std::string& leaderboard, GameType gameType) {
 
 std::string raffleText(RaffleType type) {
     switch (type) {
-    case RaffleType::EIGHT_LETTER_WORDS:
-        return "You won the weekly raffle for spelling <nobr>8-letter words!</nobr>";
+    case RaffleType::EIGHT_LETTER_WORDS: return "You won the weekly raffle for spelling <nobr>8-letter words!</nobr>";
     case RaffleType::MULTIPLAYER_GAMES_FINISHED:
         return "You won the weekly raffle for playing multiplayer games!</nobr>";
-    default:
-        return "You won an unknown raffle type. This shouldn't happen.";
+    default: return "You won an unknown raffle type. This shouldn't happen.";
     }
 }
 
@@ -47,7 +45,8 @@ DESCRIBE(PrizeListItem) {
 void PrizeListItem::init(const InboxDataPtr& record) {
     InboxListItemBase::init(record);
     const bool isRaffle = record->type == InboxData::Type::RAFFLE_PRIZE;
-    const GameType gameType = isRaffle ? GameType::UNKNOWN : static_cast<GameType>(record->data.getValue("game_type", -1));
+    const GameType gameType =
+        isRaffle ? GameType::UNKNOWN : static_cast<GameType>(record->data.getValue("game_type", -1));
     leaderboardIcon->setActive(!isRaffle);
     raffleIcon->setActive(isRaffle);
     setGameTypeIcon(gameType);
@@ -56,9 +55,10 @@ void PrizeListItem::init(const InboxDataPtr& record) {
                                 : leaderboardText(record->data.getValue("type", ""), gameType));
 
     const std::int64_t prize = amountOf(amountOf("prize_amount") != 0 ? "prize_amount" : "prizeAmount");
-    amountLabel->setText(fmt::format("Collect {0} <size=125%>{1}</size>",
-                                     RichTextSpriteAssets::getCurrencySprite(currency(), PRIZE_ICON_PERCENT).value_or(""),
-                                     Common::formatNumber(prize)));
+    amountLabel->setText(
+        fmt::format("Collect {0} <size=125%>{1}</size>",
+                    RichTextSpriteAssets::getCurrencySprite(currency(), PRIZE_ICON_PERCENT).value_or(""),
+                    Common::formatNumber(prize)));
 }
 
 void PrizeListItem::acknowledgeClicked() {
