@@ -43,6 +43,11 @@ void Main::replayGame(const JSON& replayData, std::shared_ptr<Friend> replayFrie
     GameSetup setup{.rngSeedString = replayData.getValue("random_hash", ""),
                     .replayMoves = replayData.getJsonArray("moves"),
                     .replayFriend = std::move(replayFriend)};
+    // Without a seed every book would be the same, and the first cascade would never end.
+    if (setup.rngSeedString.empty()) {
+        AlertDialog::showAlert("This replay is damaged and can't be played.", "Can't Play Replay");
+        return;
+    }
     Dialog::killAllDialogs();
     instantiateGame(std::move(setup));
 }

@@ -40,8 +40,7 @@ TEST_F(MatchTest, TwoPlayersGetTheSameBoardAndTheWinnerCollectsBothWagers) {
     EXPECT_THAT(finishedGames(), SizeIs(2));
     EXPECT_EQ(coinsOf(PlayerData::playerId), STARTING_COINS - WAGER) << "the prize waits in the inbox";
 
-    wait(1);
-    choose("text:new personal best");
+    readPage("new personal best");
     choose("node:Inbox Button");
     choose("node:Collect Result");
     EXPECT_EQ(coinsOf(PlayerData::playerId), STARTING_COINS + WAGER);
@@ -64,7 +63,7 @@ TEST_F(MatchTest, AResultFinishedWhileTheServerIsDownArrivesOnceAfterACrash) {
 
     // The first answer is lost as well, so the server hears of the game twice.
     server().start();
-    server().control("fault", {{"command", "finishGame"}, {"kind", "lost"}});
+    spoil("finishGame", "lost");
     allowWarning("500");
     launch();
     ASSERT_TRUE(harness().stepUntil([&] { return !pref("unreported_results"); }));

@@ -8,11 +8,11 @@
 #include "game/board/BlockGrid.h"
 #include "game/flow/SavedGame.h"
 #include "online/player/PlayerData.h"
-#include "support/ScenarioTest.h"
+#include "shell/ShellTest.h"
 
 namespace brackwell {
 
-class WholeGameTest : public ScenarioTest {
+class WholeGameTest : public ShellTest {
 protected:
     static Game& game() { return *Game::instance; }
 
@@ -23,6 +23,7 @@ protected:
     }
     void start(const std::string& type, const std::string& seed = "whole game") { start(*this, type, seed); }
 
+    using ShellTest::joinMatch;
     // A word-count match against whoever else joins.
     static void joinMatch(DriverOperations& app) {
         app.choose("text:Play");
@@ -40,10 +41,6 @@ protected:
     void dragAMatchingSwap() {
         const BoardTactics::Swap swap = BoardTactics::findSwaps(*game().grid).at(0);
         drag(BoardTactics::targetOf(swap.from), BoardTactics::targetOf(swap.to));
-    }
-
-    std::vector<JSON> requests(const std::string& command) {
-        return server().control("requests", {{"command", command}}).getJsonArray("requests");
     }
 };
 

@@ -10,6 +10,7 @@
 #include "game/letters/Rack.h"
 #include "game/letters/ScoringAnimation.h"
 #include "game/meters/CollectionMeter.h"
+#include "game/panels/GameIntroAnimation.h"
 #include "game/replay/ReplayMove.h"
 #include "online/scores/GameType.h"
 #include "presentation/sound/Sound.h"
@@ -62,7 +63,7 @@ Task<> Game::doNextReplayMove() {
     isBusyReplayingMove = true;
     // Books fall for random times, so a move made while a reward is on its way would sometimes get it and sometimes
     // not.
-    co_await waitUntil([this] { return !isGridBusy() && !isRewardPending(); });
+    co_await waitUntil([this] { return !introAnimation->isActive() && !isGridBusy() && !isRewardPending(); });
     if (isGameOver) {
         co_return;
     }

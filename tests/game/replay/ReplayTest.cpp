@@ -10,11 +10,11 @@ using ReplayTest = WholeGameTest;
 
 TEST_F(ReplayTest, AWholeGameEndsTheSameWhateverTheUnseededDraws) {
     launchOffline();
-    start("word_count", "bot 0");
-    Bot bot(*this, Bot::Style::PLAIN, 0);
+    start("word_count");
+    Bot bot(*this, Bot::Style::CAREFUL);
     bot.play();
     EXPECT_TRUE(shows("You have run out of words."));
-    EXPECT_TRUE(bot.tally.trashes > 0 && bot.tally.wilds > 0 && bot.tally.benefits > 0) << "choose a richer seed";
+    EXPECT_TRUE(bot.tally.trashes > 0 && bot.tally.wilds > 0 && bot.tally.benefits > 0) << "a kind of move is missing";
     const Words played = GameRecord::position();
     const JSON replay = GameRecord::replay();
     bot.leave();
@@ -48,6 +48,14 @@ TEST_F(ReplayTest, DamagedRecordsAreSkipped) {
                                   soundMove + "]}"));
     EXPECT_EQ(GameRecord::position(), played);
     expectWarning(R"(Couldn't find letter tile for "Q", isWild: false)");
+}
+
+TEST_F(ReplayTest, OneWithoutASeedIsRefused) {
+    launchOffline();
+    settle();
+    GameRecord::watch(*this, JSON(R"({"moves": []})"));
+    EXPECT_FALSE(Game::isInProgress);
+    EXPECT_TRUE(shows("This replay is damaged"));
 }
 
 TEST_F(ReplayTest, TakesNoTouchesButThoseOfTheMenu) {

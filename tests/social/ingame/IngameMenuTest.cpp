@@ -20,12 +20,7 @@ TEST_F(IngameMenuTest, AsksForTheOpponentEveryThirtySecondsUntilOneHasJoined) {
     EXPECT_THAT(requests("getPlayerScores"), SizeIs(2)) << "one at each opening";
 
     const std::string rival = server().control("makePlayer", {{"name", "<b>Rival"}}).getValue("playerId", "");
-    server().control("call", {{"playerId", rival},
-                              {"command", "joinMatch"},
-                              {"gameType", 0},
-                              {"playerCountTier", 1},
-                              {"wagerTier", 1},
-                              {"currency", "coins"}});
+    joinMatch(rival);
     wait(3);
     EXPECT_TRUE(shows("<b>Rival"));
     EXPECT_FALSE(shows("No opponent yet"));
@@ -38,7 +33,7 @@ TEST_F(IngameMenuTest, AFailedPollClosesTheMenuAndNoOtherDialog) {
     joinMatch(*this);
     choose("node:Menu Button");
     AlertDialog::showAlert("Still here");
-    server().control("fault", {{"command", "getPlayerScores"}, {"kind", "error"}, {"times", -1}});
+    spoil("getPlayerScores", "error", -1);
     allowWarning("getPlayerScores");
     wait(30);
     settle();

@@ -55,14 +55,14 @@ TEST_F(ResultDialogsTest, HighScoresOfAnotherPlayerAreFetchedOnceAMinute) {
     const JSON made = server().control("makePlayer");
     const FriendPtr other =
         Friend::findOrCreateNonFriend(JSON(Dictionary{{"player_id", made.getValue("playerId", "")}}));
-    server().control("fault", {{"command", "getHighScores"}, {"kind", "error"}, {"times", -1}});
+    spoil("getHighScores", "error", -1);
     allowWarning("getHighScores");
     HighScoresDialog::show(other);
     settle();
     EXPECT_THAT(texts(), Contains("Unable to retrieve from server.").Times(3));
     choose("node:Close Button");
 
-    server().control("fault", {{"command", "getHighScores"}, {"kind", "error"}, {"times", 0}});
+    spoil("getHighScores", "error", 0);
     wait(61);
     const std::size_t asked = requests("getHighScores").size();
     for (int opening = 0; opening < 2; ++opening) {
