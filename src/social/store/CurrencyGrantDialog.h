@@ -1,0 +1,33 @@
+// Announces coins, or another currency, that the player has just received. The balance changes only once it has closed,
+// as the icons fly to the top bar.
+#pragma once
+
+#include "common/currency/PlayerStat.h"
+#include "presentation/dialogs/DialogScript.h"
+
+namespace brackwell {
+
+class Label;
+
+class CurrencyGrantDialog : public DialogScript {
+public:
+    // `balance` is the one after the grant. An empty `sound` plays nothing.
+    static void showDialog(std::int64_t grantAmount, std::int64_t balance, PlayerStat currency, std::string message,
+                           std::string sound);
+
+    void collectClicked();
+
+private:
+    DESCRIBED;
+
+    static void closeCallback(const Dictionary& result);
+
+    void init() override;
+
+    // In the order of PlayerStat.
+    std::vector<Ref<Node>> currencyIcons;
+    Ref<Label> messageLabel;
+    Ref<Label> amountLabel;
+};
+
+} // namespace brackwell
