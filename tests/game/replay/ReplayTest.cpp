@@ -11,10 +11,17 @@ using ReplayTest = WholeGameTest;
 TEST_F(ReplayTest, AWholeGameEndsTheSameWhateverTheUnseededDraws) {
     launchOffline();
     start("word_count");
-    Bot bot(*this, Bot::Style::CAREFUL);
+    Bot bot(*this, Bot::Style::PLAIN);
+    bot.play(3);
+    while (!game().hasMaxTiles()) {
+        dragAMatchingSwap();
+        settle();
+    }
+    drag("rack:0", "trash");
+    EXPECT_GT(game().trashedTileCount(), 0);
     bot.play();
     EXPECT_TRUE(shows("You have run out of words."));
-    EXPECT_TRUE(bot.tally.trashes > 0 && bot.tally.wilds > 0 && bot.tally.benefits > 0) << "a kind of move is missing";
+    EXPECT_TRUE(bot.tally.wilds > 0 && bot.tally.benefits > 0) << "a kind of move is missing";
     const Words played = GameRecord::position();
     const JSON replay = GameRecord::replay();
     bot.leave();
