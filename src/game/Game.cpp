@@ -19,6 +19,7 @@
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/sound/Sound.h"
 #include "social/ingame/IngameMenuDialog.h"
+#include "tutorial/FTUE.h"
 
 namespace brackwell {
 namespace {
@@ -116,7 +117,9 @@ void Game::updateTrashHint() {
     if (didShowTrashHint || !isFrozen) {
         return;
     }
-    if (Dialog::isShowing() || isDraggingBenefit || wordHintHint->isActive() || rackHint->isActive()) {
+    const bool isLessonInTheWay = !trash->isActive() || ftue->stage->shownBox();
+    if (Dialog::isShowing() || isDraggingBenefit || isLessonInTheWay || wordHintHint->isActive() ||
+        rackHint->isActive()) {
         trashHintTimer.reset();
     } else if (trashHintTimer.isExpired()) {
         Sound::play("Dialog Open");

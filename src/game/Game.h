@@ -26,6 +26,7 @@ class CollectionMeter;
 class Dictionary;
 class FadingUI;
 class Friend;
+class FTUE;
 class GameIntroAnimation;
 class GameTypeUI;
 class HitArea;
@@ -111,6 +112,7 @@ public:
     Ref<WordCountTimedTypeUI> wordCountTimedUI;
     Ref<ProgressiveRaceTypeUI> progressiveRaceUI;
     Ref<GameIntroAnimation> introAnimation;
+    Ref<FTUE> ftue;
     Ref<Node> threeD;
     // The parent for whatever flies across the screen: over the board and the racks, and scaled like them.
     Ref<Node> flightLayer;

@@ -16,11 +16,12 @@
 #include "game/panels/ProgressiveRaceTypeUI.h"
 #include "game/panels/WordCountTimedTypeUI.h"
 #include "presentation/widgets/FadingUI.h"
+#include "tutorial/FTUE.h"
 
 namespace brackwell {
 
 DESCRIBE(Game) {
-    FIELDS(wordCountTimedUI, progressiveRaceUI, introAnimation, threeD, flightLayer, foregroundElements);
+    FIELDS(wordCountTimedUI, progressiveRaceUI, introAnimation, ftue, threeD, flightLayer, foregroundElements);
     FIELDS(grid, blockHighlightTemplate, swapHintIndicator, writersBlock);
 
     // Letters

@@ -23,6 +23,7 @@
 #include "presentation/widgets/Layers.h"
 #include "shell/Loading.h"
 #include "social/ingame/IngameMenuDialog.h"
+#include "tutorial/FTUE.h"
 
 #include <limits>
 
@@ -69,6 +70,8 @@ Task<> Game::startGame(GameSetup setup) {
     }
     if (setup.continueData) {
         co_await continueGame(setup.continueData);
+    } else if (isFTUE()) {
+        ftue->startLesson(ftueNumber);
     } else {
         saveProgress();
     }
@@ -98,6 +101,7 @@ void Game::prepareGame(const GameSetup& setup) {
     resetCounters();
     grid->init();
     setSwapHintTimer();
+    ftue->init(isFTUE());
 
     if (isFTUE()) {
         introAnimation->setActive(false);

@@ -1,5 +1,6 @@
 #include "tutorial/LessonProgress.h"
 
+#include "common/encoding/Digests.h"
 #include "online/player/PlayerData.h"
 #include "platform/Platform.h"
 
@@ -9,6 +10,10 @@ namespace {
 constexpr const char* INTRO_PREFERENCE = "did_ftue_intro";
 
 } // namespace
+
+std::string seedOf(int lesson) {
+    return Common::sha256(lesson == 1 ? "tilesFTUE1" : "tilesFTUE2red");
+}
 
 bool isFinished() {
     return PlayerData::ftueNumber() > LESSON_COUNT;

@@ -216,8 +216,9 @@ std::optional<PossibleWord> Bot::chooseWord() const {
 
     // The eighth trashed tile costs a word, which only a plain player lets happen; on the last word it is refused.
     const bool isTrashCostly = current.trashedTileCount() == Score::TRASH_TILE_WORD_LOSS_COUNT - 1;
-    const bool mustPlay =
-        isRace || (current.hasMaxTiles() && isTrashCostly && (isCareful || current.wordsRemaining() == 1));
+    // A lesson hides the trash until it has been taught.
+    const bool mayTrash = current.trash->isActive() && !(isTrashCostly && (isCareful || current.wordsRemaining() == 1));
+    const bool mustPlay = isRace || (current.hasMaxTiles() && !mayTrash);
     const bool isLongEnough = std::ssize(best.word) >= (isCareful ? CAREFUL_WORD_LENGTH : PLAIN_WORD_LENGTH);
     return mustPlay || isLongEnough ? std::optional(best) : std::nullopt;
 }

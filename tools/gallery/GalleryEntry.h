@@ -13,8 +13,13 @@ struct GalleryEntry : Registered<GalleryEntry> {
     // The name is that of its files too, and starts with its family: "dialogs-alert".
     GalleryEntry(const char* name, Stage stage) : Registered(this), name(name), stage(stage) {}
 
+    // A walk through many moments, where reaching each from the start would be slow. Its pictures are numbered.
+    using Tour = void (*)(Scenario& app, const std::function<void()>& takePicture);
+    GalleryEntry(const char* name, Tour tour) : Registered(this), name(name), tour(tour) {}
+
     std::string name;
-    Stage stage;
+    Stage stage = nullptr;
+    Tour tour = nullptr;
 };
 
 } // namespace brackwell

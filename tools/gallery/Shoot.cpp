@@ -22,11 +22,21 @@ bool shoot(const Shot& shot) {
     app.options.width = shot.screen.width;
     app.options.height = shot.screen.height;
     app.options.notchHeight = shot.screen.notchHeight;
-    shot.entry->stage(app);
 
-    Bitmap picture = app.harness().screenshot();
-    paintNotch(picture, shot.screen.notchHeight);
-    return picture.savePng(shot.file) && app.unexpectedWarnings().empty();
+    bool areAllSaved = true;
+    const auto save = [&](int number) {
+        Bitmap picture = app.harness().screenshot();
+        paintNotch(picture, shot.screen.notchHeight);
+        areAllSaved &= picture.savePng(shot.fileOf(number));
+    };
+    if (shot.entry->tour) {
+        int count = 0;
+        shot.entry->tour(app, [&] { save(++count); });
+    } else {
+        shot.entry->stage(app);
+        save(0);
+    }
+    return areAllSaved && app.unexpectedWarnings().empty();
 }
 
 [[noreturn]] void shootAndExit(const Shot& shot) {
@@ -39,6 +49,14 @@ bool shoot(const Shot& shot) {
 }
 
 } // namespace
+
+std::string Shot::nameOf(int picture) const {
+    return picture == 0 ? entry->name : fmt::format("{0}-{1:02}", entry->name, picture);
+}
+
+std::string Shot::fileOf(int picture) const {
+    return fmt::format("{0}/{1}-{2}x{3}.png", folder, nameOf(picture), screen.width, screen.height);
+}
 
 int shootAll(const std::vector<Shot>& shots, int jobs) {
     std::map<pid_t, const Shot*> running;
@@ -59,7 +77,7 @@ int shootAll(const std::vector<Shot>& shots, int jobs) {
         const auto ended = running.extract(wait(&status));
         if (ended && status != 0) {
             ++failures;
-            fmt::print(stderr, "FAILED: {0}\n", ended.mapped()->file);
+            fmt::print(stderr, "FAILED: {0}\n", ended.mapped()->fileOf(0));
         }
     }
     return failures;

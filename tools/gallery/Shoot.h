@@ -14,7 +14,11 @@ struct GalleryScreen {
 struct Shot {
     const GalleryEntry* entry;
     GalleryScreen screen;
-    std::string file;
+    std::string folder;
+
+    // A tour's pictures count from 1, and any other entry's only one is 0.
+    std::string nameOf(int picture) const;
+    std::string fileOf(int picture) const;
 };
 
 // Gives the number of shots that failed or logged a warning. Call it before this process has started GL or a thread.

@@ -59,8 +59,20 @@ std::vector<const GalleryEntry*> chooseEntries(const Words& filters) {
     return entries;
 }
 
-std::string fileOf(const Request& request, const GalleryEntry& entry, const GalleryScreen& screen) {
-    return fmt::format("{0}/sizes/{1}-{2}x{3}.png", request.folder, entry.name, screen.width, screen.height);
+Shot shotOf(const Request& request, const GalleryEntry& entry, const GalleryScreen& screen) {
+    return {&entry, screen, request.folder + "/sizes"};
+}
+
+// Of a tour, those that are in the folder.
+std::vector<int> pictureNumbers(const Shot& shot) {
+    if (!shot.entry->tour) {
+        return {0};
+    }
+    std::vector<int> numbers;
+    for (int number = 1; std::filesystem::exists(shot.fileOf(number)); ++number) {
+        numbers.push_back(number);
+    }
+    return numbers;
 }
 
 void write(const Bitmap& picture, const std::string& file) {
@@ -73,14 +85,18 @@ void write(const Bitmap& picture, const std::string& file) {
 void writeSheets(const Request& request, const std::vector<const GalleryEntry*>& entries) {
     std::vector<Sheets::Captioned> phones;
     for (const GalleryEntry* entry : entries) {
-        std::vector<Bitmap> sizes;
-        for (const GalleryScreen& screen : request.screens) {
-            sizes.push_back(Bitmap::load(fileOf(request, *entry, screen)).value_or(Bitmap()));
+        const Shot first = shotOf(request, *entry, request.screens.front());
+        for (const int number : pictureNumbers(first)) {
+            std::vector<Bitmap> sizes;
+            for (const GalleryScreen& screen : request.screens) {
+                sizes.push_back(Bitmap::load(shotOf(request, *entry, screen).fileOf(number)).value_or(Bitmap()));
+            }
+            if (sizes.size() > 1) {
+                write(Sheets::arrange(sizes, static_cast<int>(sizes.size())),
+                      request.folder + "/" + first.nameOf(number) + ".png");
+            }
+            phones.push_back({first.nameOf(number), std::move(sizes.front())});
         }
-        if (sizes.size() > 1) {
-            write(Sheets::arrange(sizes, static_cast<int>(sizes.size())), request.folder + "/" + entry->name + ".png");
-        }
-        phones.push_back({entry->name, std::move(sizes.front())});
     }
     write(Sheets::contactSheet(phones), request.folder + "/contact-sheet.png");
 }
@@ -98,8 +114,11 @@ bool makeGallery(const Request& request) {
     std::vector<Shot> shots;
     for (const GalleryEntry* entry : entries) {
         for (const GalleryScreen& screen : request.screens) {
-            shots.push_back({entry, screen, fileOf(request, *entry, screen)});
-            std::filesystem::remove(shots.back().file); // an old picture must not stand in for a failed one
+            shots.push_back(shotOf(request, *entry, screen));
+            // An old picture must not stand in for a failed one.
+            for (const int number : pictureNumbers(shots.back())) {
+                std::filesystem::remove(shots.back().fileOf(number));
+            }
         }
     }
     const int failures = shootAll(shots, std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 2));

@@ -10,6 +10,7 @@
 #include "game/replay/ReplayMove.h"
 #include "presentation/dialogs/Message.h"
 #include "presentation/sound/Sound.h"
+#include "tutorial/FTUE.h"
 
 namespace brackwell {
 namespace {
@@ -36,11 +37,12 @@ void placeHighlight(Node& marker, const Block* block) {
 } // namespace
 
 bool Game::isGridInteractible() const {
-    return _isGridInteractible && !isGridBusy();
+    return _isGridInteractible && !isGridBusy() && ftue->isGridInteractible;
 }
 
 void Game::onPointerDown(const PointerEvent& event) {
-    if (!Block::pointingAt || !isGridInteractible() || isSpecialMode()) {
+    if (!Block::pointingAt || !isGridInteractible() || isSpecialMode() ||
+        !ftue->canInteractWithBlock(Block::pointingAt)) {
         return;
     }
     setFirstHighlightBlock(Block::pointingAt);
@@ -54,6 +56,9 @@ void Game::onDrag(const PointerEvent& event) {
         return;
     }
     Block* candidate = Block::pointingAt != pressed ? getAdjacentBlock(event.position) : nullptr;
+    if (!ftue->canInteractWithBlock(candidate) || !ftue->canInteractWithBlock(pressed)) {
+        candidate = nullptr;
+    }
     Block* partner = secondHighlightBlock();
     if (candidate == partner) {
         return;

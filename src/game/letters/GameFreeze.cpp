@@ -12,12 +12,16 @@
 #include "game/panels/GameTypeUI.h"
 #include "online/scores/GameType.h"
 #include "presentation/sound/Sound.h"
+#include "tutorial/FTUE.h"
 
 namespace brackwell {
 
 void Game::setMaxTilesNotification() {
     const bool isFull = hasMaxTiles();
     if (isFull && !freezeImage->isActive()) {
+        if (ftueNumber == 2) {
+            ftue->doFreezeReminder();
+        }
         freezeButtons(true);
         animateFreeze(true);
         grid->pauseAllAnimations();

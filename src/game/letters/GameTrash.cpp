@@ -8,6 +8,7 @@
 #include "online/scores/GameType.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/sound/Sound.h"
+#include "tutorial/FTUE.h"
 
 #include <fmt/core.h>
 
@@ -84,6 +85,8 @@ void Game::trashTile(LetterTile& tile) {
         return;
     }
     tile.rack->slots.at(tile.rackSlot)->destroyLetter();
+    ftue->didTrashTile = true;
+    ftue->isWaiting = false;
     refreshPossibleWords();
     wordRack->executeWordCallback();
     setMaxTilesNotification();

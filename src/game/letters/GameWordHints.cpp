@@ -16,6 +16,7 @@
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/dialogs/PleaseWaitDialog.h"
 #include "shell/flyers/HintMeterBox.h"
+#include "tutorial/FTUE.h"
 
 namespace brackwell {
 
@@ -38,8 +39,8 @@ LetterTile* takeTile(Tiles& tiles, const Letter* letter) {
 } // namespace
 
 void Game::refreshWordHint() {
-    const bool isOffered = !isFTUE() && isFrozen && !playButton->isInteractable() && !scoringAnimation->isBusy() &&
-                           possibleWordCount() > 0;
+    const bool isOffered = (!isFTUE() || ftue->isHintsButtonVisible) && isFrozen && !playButton->isInteractable() &&
+                           !scoringAnimation->isBusy() && possibleWordCount() > 0;
     wordHintButton->setActive(isOffered);
     if (!isOffered) {
         dismissWordHintHint();

@@ -18,6 +18,7 @@
 #include "online/scores/PlayedWord.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/sound/Sound.h"
+#include "tutorial/FTUE.h"
 
 #include <fmt/core.h>
 
@@ -138,6 +139,7 @@ void Game::playWord() {
     wordRack->reset(false);
     refreshPossibleWords();
     updatePlayButton("");
+    ftue->isWaiting = false;
     restartSwapHintTimer();
 
     if (isRace) {
@@ -186,6 +188,7 @@ void Game::finishScoringAnimation(int /*wordLength*/) {
     freezeButtons(hasMaxTiles());
     enableGameButtons(true);
     setIsTimerPaused(false, ClockHold::SCORING);
+    ftue->isWaiting = false;
     saveProgress();
 
     if (gameType == GameType::WORD_COUNT && wordsRemaining() == 1) {

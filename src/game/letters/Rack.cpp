@@ -8,6 +8,7 @@
 #include "game/board/BlockGrid.h"
 #include "game/letters/Letter.h"
 #include "presentation/sound/Sound.h"
+#include "tutorial/FTUE.h"
 
 namespace brackwell {
 
@@ -151,6 +152,7 @@ void Rack::placeBonusImmediately(BonusTile& bonusTile, int slotIndex) {
     }
     slot.setBonus(&bonusTile);
     bonusTile.setActive(false);
+    Game::instance->ftue->isWaiting = false;
     executeWordCallback();
 }
 

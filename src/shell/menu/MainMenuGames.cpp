@@ -30,13 +30,11 @@ constexpr int NO_WAGER = -1;
 struct Lesson {
     const char* greeting;
     const char* voice;
-    // The lesson's script is written for the board that comes of this.
-    const char* seed;
 };
 
 constexpr std::array<Lesson, LessonProgress::LESSON_COUNT> LESSONS{{
-    {"A new student! Welcome to your first lesson.", "Intro - New Student", "tilesFTUE1"},
-    {"Welcome back.\nNow I will introduce you to the benefits you can earn!", "Intro - Benefits", "tilesFTUE2red"},
+    {"A new student! Welcome to your first lesson.", "Intro - New Student"},
+    {"Welcome back.\nNow I will introduce you to the benefits you can earn!", "Intro - Benefits"},
 }};
 
 Dictionary joinMatchArguments(GameType gameType, const Dictionary& choice) {
@@ -98,8 +96,8 @@ void MainMenu::startFTUE() {
         return;
     }
     const Lesson& lesson = LESSONS.at(static_cast<std::size_t>(number - 1));
-    const auto begin = [lesson, number](const Dictionary&) {
-        Main::startNewGame(GameType::WORD_COUNT, "", Common::sha256(lesson.seed), number);
+    const auto begin = [number](const Dictionary&) {
+        Main::startNewGame(GameType::WORD_COUNT, "", LessonProgress::seedOf(number), number);
     };
     PipkinDialog::show(lesson.greeting, lesson.voice, {UNOWNED, begin});
 }

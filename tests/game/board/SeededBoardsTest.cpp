@@ -40,6 +40,10 @@ TEST_P(SeededBoardsTest, ComeOutBeforeAndAfterTheirSwaps) {
     ASSERT_EQ(state().getStringArray("board"), expected.getStringArray("board"));
 
     for (const std::string& swap : expected.getStringArray("swaps")) {
+        // A lesson's page has to be turned first.
+        if (ScreenQueries::activeNode("Continue Prompt")) {
+            choose("node:Continue Prompt");
+        }
         const size_t blank = swap.find(' ');
         drag("cell:" + swap.substr(0, blank), "cell:" + swap.substr(blank + 1));
         settle();
