@@ -9,7 +9,6 @@
 #include "presentation/widgets/Layers.h"
 #include "shell/ConnectionIssues.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
 #include "shell/ScreenScriptCommands.h"
 
 namespace brackwell {
@@ -42,7 +41,10 @@ void handDownServices(const Main& root) {
     APIManager::keepAliveValidator = Main::shouldSendKeepAlive;
 
     PipkinDialog::playerName = [] { return PlayerData::name(); };
-    PipkinDialog::playerNameEntered = {root.mainMenu.get(), &MainMenu::playerNameChanged};
+    PipkinDialog::playerNameEntered = [](const std::string& name) {
+        PlayerData::setName(name);
+        APIManager::call("updatePlayerName", {}, {{"name", name}});
+    };
 
     ScriptCommandManager::add("openurl", std::make_unique<OpenUrlScriptCommand>());
     ScriptCommandManager::add("inbox", std::make_unique<InboxScriptCommand>());

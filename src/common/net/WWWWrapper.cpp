@@ -13,6 +13,8 @@ namespace brackwell {
 namespace {
 
 constexpr int FIRST_ERROR_STATUS = 400;
+constexpr int LAST_TIMEOUT_SECONDS =
+    WWWWrapper::FIRST_TIMEOUT_SECONDS + (WWWWrapper::MAX_ATTEMPTS - 1) * WWWWrapper::ADDED_TIMEOUT_SECONDS;
 
 struct Transport {
     std::vector<WWWWrapper*> queue;
@@ -138,6 +140,10 @@ Task<> WWWWrapper::waitToFinish(ProgressCallback uploadProgressCallback, Progres
             co_return;
         }
     }
+    // An answer is good even when a retry had to be left out before it came.
+    if (transfer && transfer->error().empty()) {
+        didTimeout = false;
+    }
     logResponse();
     unqueue();
 }
@@ -152,12 +158,13 @@ bool WWWWrapper::checkForCancel() {
     return isCancelled;
 }
 
-// False when no attempt is left, and the request has ended.
+// False when the last time limit has run out, and the request has ended. A retry that is left out for want of a
+// network uses up its limit too, while the earlier attempt stays open.
 bool WWWWrapper::retryIfTimeIsUp() {
     if (!timeoutTimer.isExpired()) {
         return true;
     }
-    if (attemptCount >= MAX_ATTEMPTS) {
+    if (timeoutSeconds >= LAST_TIMEOUT_SECONDS) {
         didTimeout = true;
         if (hooks().shouldLogDevStuff()) {
             Log::info("WWWW timed out after {0} attempts: {1}", MAX_ATTEMPTS, url());

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int MAX_FRAMES_TO_APPEAR = 100;
 constexpr float SCROLL_UNITS_PER_FRAME = 20;
+constexpr float SHORT_SCROLL_UNITS = 20 * SCROLL_UNITS_PER_FRAME;
 
 // Up is 1, down is -1, and 0 when scrolling would show no more of the item.
 int directionToShow(const Node& item, const Node& viewport) {
@@ -76,6 +77,18 @@ Task<> scrollToShowItem(ScrollView& scrollRect, Ref<Node> contentsTransform, Ref
             break;
         }
         co_await nextFrame();
+    }
+}
+
+void jumpNearItem(ScrollView& scrollRect, const Node& item) {
+    scrollRect.refresh();
+    const Node& content = scrollRect.content();
+    const float depth = content.rect().max().y - content.worldToLocal({item.worldRect().center(), 0}).y;
+    Vec2 offset = scrollRect.scrollOffset();
+    offset.y =
+        std::clamp(offset.y, depth - scrollRect.viewport().size().y - SHORT_SCROLL_UNITS, depth + SHORT_SCROLL_UNITS);
+    if (offset != scrollRect.scrollOffset()) {
+        scrollRect.setScrollOffset(offset);
     }
 }
 

@@ -28,6 +28,8 @@ void setInteractible(const std::vector<Ref<Button>>& buttons, bool isInteractibl
 
 // Scrolls up or down, a little each frame, until the whole item shows or as much of it as can.
 Task<> scrollToShowItem(ScrollView& scrollRect, Ref<Node> contentsTransform, Ref<Node> itemRectTrans);
+// Jumps to within a short scroll of an item that is further off than that, to spare scrollToShowItem a long way.
+void jumpNearItem(ScrollView& scrollRect, const Node& item);
 
 } // namespace Common
 } // namespace brackwell

@@ -3,6 +3,7 @@
 #include "common/text/Text.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
+#include "presentation/script/CueScriptCommands.h"
 #include "presentation/script/InvalidSwapScriptCommand.h"
 
 #include <map>
@@ -15,10 +16,9 @@ using Commands = std::map<std::string, std::shared_ptr<ScriptCommand>>;
 Commands& commands() {
     static Commands all = {
         {"invalidswap", std::make_shared<InvalidSwapScriptCommand>()},
-        // Sound assets may announce a match. Nothing answers to that, but it is no mistake either.
-        {"match3", std::make_shared<ScriptCommand>()},
-        {"match5", std::make_shared<ScriptCommand>()},
-        {"match7", std::make_shared<ScriptCommand>()},
+        {"match3", std::make_shared<Match3ScriptCommand>()},
+        {"match5", std::make_shared<Match5ScriptCommand>()},
+        {"match7", std::make_shared<Match7ScriptCommand>()},
     };
     return all;
 }

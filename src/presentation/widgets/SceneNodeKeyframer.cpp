@@ -28,9 +28,16 @@ DESCRIBE(SceneNodeKeyframer) {
 // The template gives the first rotation as the node's own.
 void SceneNodeKeyframer::awake() {
     setRotation(node().localEulerAngles());
-    for (const KeyframeData& pose : keyFrames) {
-        if (getKeyframe(pose.name) != &pose) {
-            Log::error("SceneNodeKeyframer: {0} has two keyframes named \"{1}\".", node().name, pose.name);
+    init();
+}
+
+void SceneNodeKeyframer::init() {
+    if (!keyframesDict.empty()) {
+        return;
+    }
+    for (size_t i = 0; i < keyFrames.size(); ++i) {
+        if (!keyframesDict.emplace(keyFrames[i].name, i).second) {
+            Log::error("SceneNodeKeyframer: {0} has two keyframes named \"{1}\".", node().name, keyFrames[i].name);
         }
     }
 }
@@ -42,10 +49,9 @@ void SceneNodeKeyframer::update() {
 }
 
 SceneNodeKeyframer::KeyframeData* SceneNodeKeyframer::getKeyframe(const std::string& name) {
-    for (KeyframeData& pose : keyFrames) {
-        if (pose.name == name) {
-            return &pose;
-        }
+    init();
+    if (const auto found = keyframesDict.find(name); found != keyframesDict.end()) {
+        return &keyFrames.at(found->second);
     }
     Log::warning("SceneNodeKeyframer: {0} has no keyframe \"{1}\".", node().name, name);
     return nullptr;

@@ -5,6 +5,8 @@
 #include "engine/animation/Ease.h"
 #include "engine/scene/Component.h"
 
+#include <map>
+
 namespace brackwell {
 
 class SceneNodeKeyframer : public Component {
@@ -23,6 +25,8 @@ public:
     Ease easeType = Ease::IN_OUT_QUAD;
     std::vector<KeyframeData> keyFrames;
 
+    // Indexes the poses by name, the first time that it is called.
+    void init();
     // Null, with a warning, for an unknown name.
     KeyframeData* getKeyframe(const std::string& name);
     bool isApproximatePosition(const std::string& name);
@@ -42,6 +46,8 @@ private:
     void update() override;
 
     Vec3 lastRotation{0};
+    // Places in keyFrames.
+    std::map<std::string, size_t> keyframesDict;
     Task<> turn;
 };
 

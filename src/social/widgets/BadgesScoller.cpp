@@ -50,6 +50,7 @@ void BadgesScoller::setHighlightedBadge(const BadgeType* type) {
     for (const Ref<Badge>& item : badges) {
         item->setHighlight(item->type == type);
         if (item->type == type) {
+            Common::jumpNearItem(*scrollRect, item->node());
             Common::scrollToShowItem(*scrollRect, contentsTransform, &item->node());
         }
     }

@@ -87,6 +87,31 @@ TEST_F(WWWWrapperTest, TriesForFiveTenAndFifteenSeconds) {
     EXPECT_THAT(banner, ElementsAre("0s: 1, 5", "5s: 2, 10", "15s: 3, 15", "30s: hidden"));
 }
 
+TEST_F(WWWWrapperTest, LosingTheServerMidwayStillEndsAfterThirtySeconds) {
+    WWWWrapper www(server.url("/silent"));
+    const Task<> task = www.waitToFinish();
+    isReachable = false;
+    while (!task.isDone() && now() < 60) {
+        frame(0.5);
+    }
+    EXPECT_EQ(now(), 30);
+    EXPECT_TRUE(www.didTimeout);
+    EXPECT_EQ(www.attempts(), 1);
+}
+
+TEST_F(WWWWrapperTest, AnAnswerAfterASkippedRetryIsNoTimeOut) {
+    WWWWrapper www(server.url("/echo"));
+    const Task<> task = www.waitToFinish();
+    isReachable = false;
+    platform.clock.advance(WWWWrapper::FIRST_TIMEOUT_SECONDS);
+    Scene::step(now());
+    ASSERT_TRUE(www.didTimeout);
+
+    runUntilDone(task);
+    EXPECT_FALSE(www.didTimeout);
+    EXPECT_TRUE(www.hasResponseData());
+}
+
 TEST_F(WWWWrapperTest, CancellingDisturbsNoOtherRequest) {
     WWWWrapper head(server.url("/silent"));
     WWWWrapper waiting(server.url("/echo"));

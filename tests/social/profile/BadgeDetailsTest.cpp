@@ -1,9 +1,12 @@
+#include "common/scene/TransformExt.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "online/player/BadgeType.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/Dialog.h"
+#include "social/profile/BadgeDetailsDialog.h"
 #include "support/ScenarioTest.h"
 
 namespace brackwell {
@@ -94,6 +97,15 @@ TEST_F(BadgeDetailsTest, SelectingDecliningOrBeingRefusedLeavesTheDialogOpen) {
     choose("text:OK");
     EXPECT_THAT(dialogs(), ElementsAre("Badge Details Dialog"));
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), PRICE);
+}
+
+TEST_F(BadgeDetailsTest, TheLastBadgeComesIntoViewWithoutALongScroll) {
+    launchToMenu();
+    BadgeDetailsDialog::show(Friend::currentPlayer, BadgeType::all().back());
+    wait(0.5);
+    auto& list = *Dialog::currentDialog()->node().getComponentsInChildren<ScrollView>().at(0);
+    TransformExt::CornerDirections hidden;
+    EXPECT_TRUE(TransformExt::isFullyWithinRect(list.content().children().back().get(), &list.viewport(), hidden));
 }
 
 TEST_F(BadgeDetailsTest, EveryBadgeHasItsPicture) {
