@@ -13,8 +13,11 @@
 #include "shell/flyers/CoinMeterBox.h"
 #include "shell/flyers/HintMeterBox.h"
 #include "shell/flyers/RafflesButton.h"
+#include "social/history/GameHistoryDialog.h"
 #include "social/inbox/InboxData.h"
 #include "social/inbox/InboxDialog.h"
+#include "social/rankings/LeaderboardDialog.h"
+#include "social/rankings/RaffleDialog.h"
 #include "tutorial/LessonProgress.h"
 
 namespace brackwell {
@@ -37,6 +40,7 @@ DESCRIBE(TopCommon) {
     FIELDS(coinMeterBox, hintMeterBox, rafflesButton, libraryHint, newPersonalBest, testEnvironmentLabel);
     FIELDS(inboxCircle, inboxLabel, friendsCircle, friendsLabel, libraryCircle, libraryLabel);
     HANDLERS(inboxIconClicked);
+    HANDLERS(historyButtonClicked, leaderboardButtonClicked, rafflesButtonClicked);
 }
 
 void TopCommon::awake() {
@@ -81,6 +85,18 @@ void TopCommon::refreshLibrary() {
 void TopCommon::inboxIconClicked() {
     Dialog::killAllDialogs();
     InboxDialog::showDialog();
+}
+
+void TopCommon::historyButtonClicked() {
+    GameHistoryDialog::showDialog();
+}
+
+void TopCommon::leaderboardButtonClicked() {
+    LeaderboardDialog::showDialog();
+}
+
+void TopCommon::rafflesButtonClicked() {
+    RaffleDialog::showDialog();
 }
 
 } // namespace brackwell

@@ -24,6 +24,9 @@ public:
     static void setIsShowingNewPersonalBest(bool value);
 
     static void inboxIconClicked();
+    static void historyButtonClicked();
+    static void leaderboardButtonClicked();
+    static void rafflesButtonClicked();
 
 private:
     DESCRIBED;

@@ -37,6 +37,13 @@ void setActive(const std::vector<Ref<Node>>& nodes, bool isActive) {
     }
 }
 
+void showOnly(const std::vector<Ref<Node>>& nodes, int index) {
+    int place = 0;
+    for (const Ref<Node>& node : nodes) {
+        node->setActive(place++ == index);
+    }
+}
+
 void setLayerRecursively(Node& node, int newLayer) {
     node.layer = newLayer;
     for (const auto& child : node.children()) {

@@ -66,6 +66,8 @@ void SetParentAndReset(Node& node, Node& parent);
 Node* SceneObjectHardFind(std::string_view str);
 
 void setActive(const std::vector<Ref<Node>>& nodes, bool isActive);
+// Switches one of them on and the rest off. An index that names none switches them all off.
+void showOnly(const std::vector<Ref<Node>>& nodes, int index);
 
 // Leaves out whatever is switched off beneath the node.
 void setLayerRecursively(Node& node, int newLayer);

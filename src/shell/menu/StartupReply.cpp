@@ -12,6 +12,8 @@
 #include "online/player/PlayerData.h"
 #include "online/store/IAP.h"
 #include "platform/Platform.h"
+#include "social/history/GameHistoryDialog.h"
+#include "social/rankings/LeaderboardDialog.h"
 
 namespace brackwell::StartupReply {
 namespace {
@@ -46,6 +48,8 @@ void applySystem(const JSON& system) {
     PlayerData::serverTime = ServerTime::parseOrNow(system.getValue("serverTime", ""));
     ServerLog::setDoLog(system.getValue("logClientMessagesToServer", false));
     NumberTier::initializeAll(system);
+    GameHistoryDialog::gameHistoryDays = system.getValue("gameHistoryDays", GameHistoryDialog::DEFAULT_HISTORY_DAYS);
+    LeaderboardDialog::prizeAmount = system.getValue("leaderboardPrize", 0);
 }
 
 void applyProfile(const JSON& player, const std::vector<JSON>& friends) {

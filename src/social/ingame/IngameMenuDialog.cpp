@@ -7,7 +7,10 @@
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/Dialog.h"
+#include "social/history/GameHistoryDialog.h"
 #include "social/inbox/InboxDialog.h"
+#include "social/rankings/LeaderboardDialog.h"
+#include "social/rankings/RaffleDialog.h"
 #include "social/widgets/FriendAvatar.h"
 
 namespace brackwell {
@@ -17,6 +20,7 @@ DESCRIBE(IngameMenuDialog) {
     FIELDS(abandonGameLabel, replayElements, replayAvatar, singlePlayerElements, singlePlayerAvatar);
     FIELDS(multiplayerElements, multiplayerAvatars, opponentLoadingIndicator, noOpponent);
     HANDLERS(inboxClicked, abandonClicked, closeClicked);
+    HANDLERS(historyClicked, leaderboardsClicked, rafflesClicked);
 }
 
 void IngameMenuDialog::showDialog(std::string matchId, GameType gameType, DialogCallback callback,
@@ -116,6 +120,18 @@ void IngameMenuDialog::abandonClicked() {
 
 void IngameMenuDialog::closeClicked() {
     close();
+}
+
+void IngameMenuDialog::historyClicked() {
+    GameHistoryDialog::showDialog();
+}
+
+void IngameMenuDialog::leaderboardsClicked() {
+    LeaderboardDialog::showDialog();
+}
+
+void IngameMenuDialog::rafflesClicked() {
+    RaffleDialog::showDialog();
 }
 
 } // namespace brackwell

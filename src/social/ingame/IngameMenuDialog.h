@@ -30,6 +30,9 @@ public:
     static void resetStaticClassData();
 
     void inboxClicked();
+    static void historyClicked();
+    static void leaderboardsClicked();
+    static void rafflesClicked();
     void abandonClicked();
     void closeClicked();
 

@@ -16,8 +16,12 @@ class ListStatus;
 
 class GamePlayerScoresDialog : public DialogScript {
 public:
+    struct KeptReply {
+        JSON reply;
+        bool wasFinished = false;
+    };
     // The last reply for each match id. A history dialog empties it whenever it asks for its own list.
-    static inline std::map<std::string, JSON> cachedPlayerScores;
+    static inline std::map<std::string, KeptReply> cachedPlayerScores;
 
     static void show(std::string matchId, bool isFinishedMatch, GameType gameType, std::string randomHash);
 

@@ -1,5 +1,6 @@
 #include "social/results/GameOverDialog.h"
 
+#include "common/scene/SceneObjects.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
@@ -8,6 +9,7 @@
 #include "online/scores/GameScore.h"
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/sound/Sound.h"
+#include "social/matches/GameDetailsDialog.h"
 
 #include <fmt/core.h>
 
@@ -49,7 +51,7 @@ bool isPersonalBest(const GameScore& result) {
 DESCRIBE(GameOverDialog) {
     BASE(DialogScript);
     FIELDS(messageLabel, scoreLabel, gameTypeBoxes, celebration, bestBanner);
-    HANDLERS(closeClicked);
+    HANDLERS(detailsButtonClicked, closeClicked);
 }
 
 void GameOverDialog::show(std::string matchId, GameType gameType, std::shared_ptr<GameScore> score, bool didAbandon,
@@ -61,10 +63,7 @@ void GameOverDialog::show(std::string matchId, GameType gameType, std::shared_pt
 
 void GameOverDialog::init() {
     score = arg("score", std::shared_ptr<GameScore>());
-    const int gameType = arg("gameType", -1);
-    for (int index = 0; index < std::ssize(gameTypeBoxes); ++index) {
-        gameTypeBoxes[index]->setActive(index == gameType);
-    }
+    Common::showOnly(gameTypeBoxes, arg("gameType", -1));
     const bool didAbandon = arg("didAbandon", false);
     messageLabel->setText(messageFor(*score, didAbandon));
     scoreLabel->setText(score->scoreDisplay());
@@ -77,6 +76,10 @@ void GameOverDialog::init() {
     } else {
         celebration->play(isBest ? "Best" : "Finished");
     }
+}
+
+void GameOverDialog::detailsButtonClicked() {
+    GameDetailsDialog::show(score, Friend::currentPlayer);
 }
 
 void GameOverDialog::closeClicked() {

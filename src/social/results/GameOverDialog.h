@@ -16,6 +16,7 @@ public:
     static void show(std::string matchId, GameType gameType, std::shared_ptr<GameScore> score, bool didAbandon,
                      DialogCallback callback);
 
+    void detailsButtonClicked();
     void closeClicked();
 
 private:

@@ -25,13 +25,6 @@ void InboxListItemBase::init(const InboxDataPtr& record) {
     refreshLoadingIndicator();
 }
 
-void InboxListItemBase::showOnly(const std::vector<Ref<Node>>& icons, int index) {
-    int place = 0;
-    for (const Ref<Node>& icon : icons) {
-        icon->setActive(place++ == index);
-    }
-}
-
 void InboxListItemBase::refreshLoadingIndicator() const {
     if (loadingIndicator) {
         loadingIndicator->setActive(inboxData->isAcceptPending);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/currency/PlayerStat.h"
+#include "common/scene/SceneObjects.h"
 #include "engine/scene/Component.h"
 #include "online/scores/GameType.h"
 #include "social/inbox/InboxData.h"
@@ -17,10 +18,7 @@ public:
     virtual void init(const InboxDataPtr& record);
 
 protected:
-    // Shows the icon at that place and hides the rest.
-    static void showOnly(const std::vector<Ref<Node>>& icons, int index);
-
-    void setGameTypeIcon(GameType type) const { showOnly(gameTypeIcons, static_cast<int>(type)); }
+    void setGameTypeIcon(GameType type) const { Common::showOnly(gameTypeIcons, static_cast<int>(type)); }
     void refreshLoadingIndicator() const;
     void answer(Dictionary extraArgs = {}) const;
     void decline() const { answer({{"declined", true}}); }

@@ -6,6 +6,7 @@
 #include "online/player/PlayerData.h"
 #include "online/scores/GameScoreBase.h"
 #include "presentation/sound/Sound.h"
+#include "social/matches/GamePlayerScoresDialog.h"
 
 #include <fmt/core.h>
 
@@ -15,7 +16,7 @@ DESCRIBE(MatchResultListItem) {
     BASE(AcknowledgeableListItemBase);
     FIELDS(winnerNameLabel, scoreTextLabel, scoreLabel, opponentScoreLabel, topScoreTextLabel, topScoreLabel);
     FIELDS(placeLabel, dismissButton);
-    HANDLERS(dismissClicked);
+    HANDLERS(playersClicked, dismissClicked);
 }
 
 void MatchResultListItem::init(const InboxDataPtr& record) {
@@ -61,6 +62,10 @@ void MatchResultListItem::acknowledgeClicked() {
 void MatchResultListItem::dismissClicked() {
     answer();
     Sound::play("Match Loss");
+}
+
+void MatchResultListItem::playersClicked() {
+    GamePlayerScoresDialog::show(matchId, true, gameType, randomHash);
 }
 
 } // namespace brackwell

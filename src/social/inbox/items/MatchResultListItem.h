@@ -10,6 +10,7 @@ public:
     void init(const InboxDataPtr& record) override;
     void acknowledgeClicked() override;
     void dismissClicked();
+    void playersClicked();
 
 private:
     DESCRIBED;

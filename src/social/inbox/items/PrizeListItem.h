@@ -13,7 +13,7 @@ public:
 private:
     DESCRIBED;
 
-    void setRaffleTypeIcon(RaffleType type) const { showOnly(raffleTypeIcons, static_cast<int>(type)); }
+    void setRaffleTypeIcon(RaffleType type) const { Common::showOnly(raffleTypeIcons, static_cast<int>(type)); }
 
     std::vector<Ref<Node>> raffleTypeIcons;
     Ref<Node> leaderboardIcon;

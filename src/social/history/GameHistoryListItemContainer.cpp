@@ -1,0 +1,25 @@
+#include "social/history/GameHistoryListItemContainer.h"
+
+#include "common/json/JSON.h"
+#include "engine/templates/Describe.h"
+#include "social/history/GameHistoryListItem.h"
+
+namespace brackwell {
+
+DESCRIBE(GameHistoryListItemContainer) {
+    FIELDS(historyListItem);
+}
+
+bool GameHistoryListItemContainer::isWordGuess(const JSON& entry) {
+    return entry.getValue("game_type", "") == "word_guess";
+}
+
+void GameHistoryListItemContainer::init(const JSON& entry) {
+    const bool isMatch = !isWordGuess(entry);
+    historyListItem->setActive(isMatch);
+    if (isMatch) {
+        historyListItem->init(entry);
+    }
+}
+
+} // namespace brackwell
