@@ -27,6 +27,7 @@
 #include "shell/TouchInput.h"
 #include "shell/results/UnreportedResults.h"
 #include "social/settings/RatingDialog.h"
+#include "wordguess/WordGuess.h"
 
 namespace brackwell {
 namespace {
@@ -61,7 +62,7 @@ void initServices() {
 
 DESCRIBE(Main) {
     FIELDS(canvasRect, uiParents, flyingIconLayer, loading, mainMenu, connectionIssues, highlighterRenderTex);
-    FIELDS(gameScreenTemplate);
+    FIELDS(gameScreenTemplate, wordGuessScreenTemplate);
 }
 
 void Main::awake() {
@@ -121,13 +122,18 @@ void Main::setIsPaused(bool value) {
 }
 
 bool Main::isSafeToRefreshData() {
-    return !Game::isInProgress && lostFocusTimer && lostFocusTimer->isExpired();
+    return !Game::isInProgress && !WordGuess::isInProgress && lostFocusTimer && lostFocusTimer->isExpired();
 }
 
 void Main::refreshGame() {
     Log::info("Refreshing game");
     Dialog::killAllDialogs();
-    instance->mainMenu->getStartupData(false);
+    if (WordGuess::isLaunched()) {
+        Log::info("returnToMainMenu() during Main.refreshGame()");
+        WordGuess::returnToMainMenu();
+    } else {
+        instance->mainMenu->getStartupData(false);
+    }
 }
 
 void Main::resetAllRequestTimers() {
@@ -135,7 +141,7 @@ void Main::resetAllRequestTimers() {
 }
 
 bool Main::shouldSendKeepAlive() {
-    return MainMenu::didGetStartupData && !Game::isInProgress;
+    return MainMenu::didGetStartupData && !Game::isInProgress && !WordGuess::isLaunched();
 }
 
 } // namespace brackwell

@@ -16,6 +16,7 @@ class Loading;
 class MainMenu;
 class RenderTexToUIImage;
 class UnreportedResults;
+class WordGuess;
 struct GameSetup;
 
 class Main : public Component {
@@ -65,6 +66,14 @@ public:
     static void validateContinueGame();
     static void continueGame();
 
+    // === The word guess: MainWordGuess.cpp
+
+    // Both expect the curtain to be down, unless they are to show it, and take it away again.
+    static void startNewWordGuessGame(bool isOffline);
+    static Task<> startWordGuessOnServer(bool showLoading);
+    // If its screen is open, goes straight back to the menu, with no curtain and no fresh start-up data.
+    static void closeWordGuess();
+
     // === Results: results/MainResults.cpp
 
     // Keeps a whole request text on the device, and sends it whenever the app is idle until the server has answered.
@@ -86,6 +95,11 @@ private:
 
     static bool continueGameValidationCallback(const JSON& reply, bool success);
 
+    // The screen that is open, or else a new one.
+    static WordGuess& instantiateWordGuess();
+    static void continueWordGuessGame();
+    static bool startBonusGameCallback(const std::string& request, const JSON& reply, bool success);
+
     static void reportUnreportedResults();
     // Gives whether the events and messages of the answer are to be dispatched.
     static bool takeResultAnswer(const JSON& request, const JSON& reply);
@@ -96,6 +110,7 @@ private:
     static inline JSON storedGame;
 
     std::string gameScreenTemplate;
+    std::string wordGuessScreenTemplate;
     int logHook = 0;
 };
 

@@ -54,6 +54,8 @@ public:
     static void newGameDialogCallback(const Dictionary& args);
     static bool joinMatchCallback(const std::string& request, const JSON& reply, bool success);
     Task<> offlineGameClicked(int index);
+    Task<> offlineWordGuessClicked();
+    static void dailyBonusGameClicked();
     static bool continueGameIfNecessary(bool allowOffline);
 
     // === Start-up: MainMenuStartup.cpp

@@ -12,10 +12,12 @@
 #include "presentation/widgets/Layers.h"
 #include "shell/Main.h"
 #include "shell/MainMenu.h"
+#include "wordguess/WordGuess.h"
 
 namespace brackwell {
 
 void Main::instantiateGame(GameSetup setup) {
+    closeWordGuess();
     const Ref<Game> game =
         Templates::instantiate<Game>(instance->gameScreenTemplate, *Layers::uiParent(Layers::UI::UI_0));
     instance->mainMenu->hide();
@@ -35,7 +37,7 @@ void Main::startNewGame(GameType type, std::string matchId, std::string randomHa
 }
 
 void Main::replayGame(const JSON& replayData, std::shared_ptr<Friend> replayFriend) {
-    if (Game::isInProgress) {
+    if (Game::isInProgress || WordGuess::isInProgress) {
         AlertDialog::showAlert("Please finish the current game before watching replays.", "Finish Game");
         return;
     }
@@ -62,6 +64,10 @@ void Main::setContinueData(JSON snapshot) {
 
 void Main::validateContinueGame() {
     Dialog::killAllDialogs();
+    if (storedGame.getValue("gameType", "") == WordGuess::GAME_TYPE) {
+        continueWordGuessGame();
+        return;
+    }
     const std::string matchId = storedGame.getValue("matchId", "");
     if (matchId.empty()) {
         continueGame();

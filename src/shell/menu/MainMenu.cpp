@@ -43,6 +43,7 @@ DESCRIBE(MainMenu) {
     FIELDS(reportingResults, updateAvailableButton, updateRequiredMessage, signedOutMessage, createNewPlayerButton);
     FIELDS(gameDownMessage, gameDownLabel, gameDownButtons);
     HANDLERS(startGameClicked, playerNameChanged, settingsClicked, updateClicked, visitClicked, privacyPolicyClicked);
+    HANDLERS(dailyBonusGameClicked, offlineWordGuessClicked);
     HANDLERS(offlineGameClicked, retryConnectionClicked, createNewPlayerClicked, avatarClicked);
 }
 

@@ -19,6 +19,7 @@
 #include "social/ingame/IngameMenuDialog.h"
 #include "social/newgame/NewGameSimpleDialog.h"
 #include "tutorial/LessonProgress.h"
+#include "wordguess/dialogs/WordGuessIntroDialog.h"
 
 namespace brackwell {
 namespace {
@@ -141,6 +142,21 @@ Task<> MainMenu::offlineGameClicked(int index) {
     co_await Loading::show(static_cast<GameType>(index));
     showNotice(nullptr);
     newGameDialogCallback({{"gameType", index}, {"isOffline", true}});
+}
+
+void MainMenu::dailyBonusGameClicked() {
+    WordGuessIntroDialog::showDialog([](const Dictionary& result) {
+        if (getValueWithDefault(result, "start", false)) {
+            Main::startNewWordGuessGame(false);
+        }
+    });
+}
+
+Task<> MainMenu::offlineWordGuessClicked() {
+    gameDownButtons->interactable = false;
+    co_await Loading::show();
+    showNotice(nullptr);
+    Main::startNewWordGuessGame(true);
 }
 
 void MainMenu::checkContinueGame() {

@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "social/history/GameHistoryDialog.h"
 #include "social/rankings/LeaderboardDialog.h"
+#include "wordguess/WordGuess.h"
 
 namespace brackwell::StartupReply {
 namespace {
@@ -50,6 +51,8 @@ void applySystem(const JSON& system) {
     NumberTier::initializeAll(system);
     GameHistoryDialog::gameHistoryDays = system.getValue("gameHistoryDays", GameHistoryDialog::DEFAULT_HISTORY_DAYS);
     LeaderboardDialog::prizeAmount = system.getValue("leaderboardPrize", 0);
+    WordGuess::normalPrizeAmounts = byTries(system.getLongArray("wordGuessPrizes"));
+    WordGuess::dailyBonusPrizeAmounts = byTries(system.getLongArray("dailyBonusWordGuessPrizes"));
 }
 
 void applyProfile(const JSON& player, const std::vector<JSON>& friends) {

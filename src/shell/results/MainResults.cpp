@@ -11,16 +11,22 @@
 #include "shell/MainMenu.h"
 #include "shell/results/Rewards.h"
 #include "shell/results/UnreportedResults.h"
+#include "wordguess/WordGuess.h"
+#include "wordguess/dialogs/WordGuessHistoryDialog.h"
 
 namespace brackwell {
 namespace {
 
 void applyBonusGameResult(const JSON& reply) {
-    if (reply.getValue("gameType", "") == "word_guess") {
+    if (reply.getValue("gameType", "") == WordGuess::GAME_TYPE) {
         PlayerData::wordGuessStats = reply.getJSON("wordGuessStats");
         Log::info("Setting wordGuessStats: {0}", PlayerData::wordGuessStats.ToString());
         PlayerData::setLastDailyChallengeDate(
             reply.getValue("lastDailyChallengeDate", PlayerData::lastDailyChallengeDate()));
+        if (WordGuess::instance) {
+            WordGuess::instance->refreshCurrentStreakLabel();
+        }
+        WordGuessHistoryDialog::expireHistory();
     }
     Rewards::doDailyBonusStuffAfterDialogsClose(reply);
 }
@@ -48,8 +54,9 @@ void Main::saveResultsForFutureReporting(const std::string& requestData) {
 }
 
 bool Main::canReportResults() {
-    return MainMenu::didGetStartupData && instance->mainMenu->isShowing() && !Loading::isActive() &&
-           !APIManager::isBusy() && unreportedResults().nextDue() && GameEnv::shouldBeAbleToReachServer();
+    return MainMenu::didGetStartupData && (instance->mainMenu->isShowing() || WordGuess::isLaunched()) &&
+           !Loading::isActive() && !APIManager::isBusy() && unreportedResults().nextDue() &&
+           GameEnv::shouldBeAbleToReachServer();
 }
 
 void Main::reportUnreportedResults() {
@@ -57,7 +64,7 @@ void Main::reportUnreportedResults() {
         return;
     }
     const UnreportedResults::Entry entry = *unreportedResults().nextDue();
-    instance->mainMenu->reportingResults->setActive(true);
+    instance->mainMenu->reportingResults->setActive(instance->mainMenu->isShowing());
     Log::info("Attempting to report game results: {0}", entry.retryId);
     const auto onReply = [retryId = entry.retryId](const std::string& requestData, const JSON& reply, bool success) {
         if (!success) {

@@ -9,6 +9,7 @@
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/dialogs/Message.h"
 #include "shell/Loading.h"
+#include "shell/Main.h"
 #include "shell/MainMenu.h"
 #include "shell/flyers/IconFlyer.h"
 #include "social/inbox/InboxDialog.h"
@@ -59,6 +60,7 @@ Task<> InboxData::sendAnswer(InboxDataPtr record, Dictionary args) {
         args.erase(CURTAIN_KEY);
         record->didShowLoadingScreen = true;
         co_await Loading::show(gameType);
+        Main::closeWordGuess();
     }
 
     const Answer answer =

@@ -14,14 +14,10 @@ inline constexpr Color SPENT_KEY_COLOR{0.5f, 0.5f, 0.5f, 1};
 
 constexpr Color ofBox(LetterState state) {
     switch (state) {
-    case LetterState::CORRECT:
-        return CORRECT_COLOR;
-    case LetterState::MISPLACED:
-        return MISPLACED_COLOR;
-    case LetterState::MISSING:
-        return INCORRECT_COLOR;
-    case LetterState::UNKNOWN:
-        break;
+    case LetterState::CORRECT: return CORRECT_COLOR;
+    case LetterState::MISPLACED: return MISPLACED_COLOR;
+    case LetterState::MISSING: return INCORRECT_COLOR;
+    case LetterState::UNKNOWN: break;
     }
     return Color::white();
 }

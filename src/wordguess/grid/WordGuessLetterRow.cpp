@@ -52,7 +52,8 @@ void WordGuessLetterRow::refreshBackground(bool isValidWord) {
 }
 
 void WordGuessLetterRow::setPrizeLabel(std::int64_t prize) {
-    const std::string coin = RichTextSpriteAssets::getCurrencySprite(PlayerStat::coins, PRIZE_ICON_PERCENT).value_or("");
+    const std::string coin =
+        RichTextSpriteAssets::getCurrencySprite(PlayerStat::coins, PRIZE_ICON_PERCENT).value_or("");
     prizeLabel->setText(prize == 0 ? "" : coin + Common::formatNumber(prize));
 }
 

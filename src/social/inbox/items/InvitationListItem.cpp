@@ -10,6 +10,7 @@
 #include "presentation/sound/Sound.h"
 #include "social/inbox/InboxDialog.h"
 #include "tutorial/LessonProgress.h"
+#include "wordguess/WordGuess.h"
 
 #include <fmt/core.h>
 
@@ -34,7 +35,7 @@ void InvitationListItem::init(const InboxDataPtr& record) {
 }
 
 bool InvitationListItem::checkCanAccept() const {
-    if (Game::isInProgress) {
+    if (Game::isInProgress || WordGuess::isInProgress) {
         AlertDialog::showAlert("Please finish the current game before accepting a challenge for a new match.",
                                "Finish Game");
     } else if (!LessonProgress::isFinished()) {
