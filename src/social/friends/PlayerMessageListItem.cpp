@@ -1,0 +1,45 @@
+#include "social/friends/PlayerMessageListItem.h"
+
+#include "engine/render/Image.h"
+#include "engine/templates/Describe.h"
+#include "engine/text/Label.h"
+#include "online/player/PlayerMessage.h"
+#include "social/widgets/FriendAvatar.h"
+
+namespace brackwell {
+
+DESCRIBE(PlayerMessageListItem) {
+    FIELDS(background, myBgSprite, friendBgSprite, sendingBgSprite, failureBgSprite);
+    FIELDS(messageLabel, friendAvatar, sendFailureMessage);
+    HANDLERS(onClick);
+}
+
+void PlayerMessageListItem::init(PlayerMessagePtr shownMessage) {
+    message = std::move(shownMessage);
+    refreshVisual();
+}
+
+void PlayerMessageListItem::refreshVisual() {
+    const bool isOwn = message->from == Friend::currentPlayer;
+    background->setSprite(isOwn ? ownBgSprite() : friendBgSprite);
+    messageLabel->setLiteralText(message->message);
+    sendFailureMessage->setActive(message->isSendFailure);
+    friendAvatar->init(message->from);
+    friendAvatar->node().setSiblingIndex(isOwn ? 1 : 0);
+}
+
+const Sprite& PlayerMessageListItem::ownBgSprite() const {
+    if (!message->isPendingResponse) {
+        return myBgSprite;
+    }
+    return message->isSendFailure ? failureBgSprite : sendingBgSprite;
+}
+
+void PlayerMessageListItem::onClick() {
+    if (message->isSendFailure) {
+        message->sendPlayerMessage();
+        refreshVisual();
+    }
+}
+
+} // namespace brackwell

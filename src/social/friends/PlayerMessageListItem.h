@@ -1,0 +1,39 @@
+// One bubble of a chat, beside its sender's avatar. Its look tells whether an own message is on its way, has arrived or
+// has failed, and a tap sends a failed one again.
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "presentation/list/ListItem.h"
+
+namespace brackwell {
+
+class FriendAvatar;
+class Image;
+class Label;
+class PlayerMessage;
+
+class PlayerMessageListItem : public ListItem {
+public:
+    void init(std::shared_ptr<PlayerMessage> shownMessage);
+    void onClick();
+
+private:
+    DESCRIBED;
+
+    void refreshVisual();
+    const Sprite& ownBgSprite() const;
+
+    Ref<Image> background;
+    Sprite myBgSprite;
+    Sprite friendBgSprite;
+    Sprite sendingBgSprite;
+    Sprite failureBgSprite;
+    Ref<Label> messageLabel;
+    // In a row with the bubble.
+    Ref<FriendAvatar> friendAvatar;
+    Ref<Node> sendFailureMessage;
+
+    std::shared_ptr<PlayerMessage> message;
+};
+
+} // namespace brackwell
