@@ -9,6 +9,8 @@
 #include "shell/MainMenu.h"
 #include "shell/TopCommon.h"
 #include "shell/flyers/CurrencyMeterBox.h"
+#include "social/friends/ChatDialog.h"
+#include "social/friends/FriendsDialog.h"
 #include "social/inbox/InboxData.h"
 #include "social/results/HighScoresDialog.h"
 #include "tutorial/LessonProgress.h"
@@ -55,9 +57,17 @@ void refreshHighScores(const std::shared_ptr<Friend>& player) {
     }
 }
 
-void refreshFriends() {}
+void refreshFriends() {
+    if (auto* dialog = Dialog::findOpen<FriendsDialog>()) {
+        dialog->refreshFriendsList();
+    }
+}
 
-void refreshChat() {}
+void refreshChat() {
+    if (auto* dialog = Dialog::findOpen<ChatDialog>()) {
+        dialog->refreshMessageList();
+    }
+}
 
 void showGrant(std::int64_t, std::int64_t balance, PlayerStat currency, const std::string&) {
     PlayerData::setStatBalance(currency, balance);

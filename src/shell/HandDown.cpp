@@ -48,6 +48,7 @@ void handDownServices(const Main& root) {
 
     ScriptCommandManager::add("openurl", std::make_unique<OpenUrlScriptCommand>());
     ScriptCommandManager::add("inbox", std::make_unique<InboxScriptCommand>());
+    ScriptCommandManager::add("friends", std::make_unique<FriendsScriptCommand>());
 }
 
 } // namespace brackwell

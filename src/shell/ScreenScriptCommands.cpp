@@ -5,6 +5,7 @@
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Main.h"
 #include "shell/TopCommon.h"
+#include "social/friends/FriendsDialog.h"
 #include "social/inbox/InboxDialog.h"
 
 namespace brackwell {
@@ -16,6 +17,12 @@ void OpenUrlScriptCommand::execute(const std::string& argument) {
 void InboxScriptCommand::execute(const std::string& /*argument*/) {
     if (!Game::instance && !Main::continueData() && !dynamic_cast<InboxDialog*>(Dialog::currentDialog())) {
         TopCommon::inboxIconClicked();
+    }
+}
+
+void FriendsScriptCommand::execute(const std::string& /*argument*/) {
+    if (!Main::continueData() && !dynamic_cast<FriendsDialog*>(Dialog::currentDialog())) {
+        TopCommon::friendsIconClicked();
     }
 }
 

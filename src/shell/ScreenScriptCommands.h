@@ -17,4 +17,9 @@ public:
     void execute(const std::string& argument) override;
 };
 
+class FriendsScriptCommand : public ScriptCommand {
+public:
+    void execute(const std::string& argument) override;
+};
+
 } // namespace brackwell

@@ -13,6 +13,7 @@
 #include "shell/flyers/CoinMeterBox.h"
 #include "shell/flyers/HintMeterBox.h"
 #include "shell/flyers/RafflesButton.h"
+#include "social/friends/FriendsDialog.h"
 #include "social/history/GameHistoryDialog.h"
 #include "social/inbox/InboxData.h"
 #include "social/inbox/InboxDialog.h"
@@ -39,7 +40,7 @@ bool hasYetToFindLibrary() {
 DESCRIBE(TopCommon) {
     FIELDS(coinMeterBox, hintMeterBox, rafflesButton, libraryHint, newPersonalBest, testEnvironmentLabel);
     FIELDS(inboxCircle, inboxLabel, friendsCircle, friendsLabel, libraryCircle, libraryLabel);
-    HANDLERS(inboxIconClicked);
+    HANDLERS(friendsIconClicked, inboxIconClicked);
     HANDLERS(historyButtonClicked, leaderboardButtonClicked, rafflesButtonClicked);
 }
 
@@ -80,6 +81,10 @@ void TopCommon::refreshLibrary() {
     if (libraryHint->isActiveInHierarchy() && MainMenu::didGetStartupData) {
         Sound::play("Library Intro 1");
     }
+}
+
+void TopCommon::friendsIconClicked() {
+    FriendsDialog::showDialog();
 }
 
 void TopCommon::inboxIconClicked() {

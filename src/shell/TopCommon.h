@@ -23,6 +23,7 @@ public:
     static bool isShowingNewPersonalBest() { return instance && instance->newPersonalBest->isActive(); }
     static void setIsShowingNewPersonalBest(bool value);
 
+    static void friendsIconClicked();
     static void inboxIconClicked();
     static void historyButtonClicked();
     static void leaderboardButtonClicked();

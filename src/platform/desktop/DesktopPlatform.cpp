@@ -2,10 +2,12 @@
 
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopPictureChooser.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/OpenAlAudio.h"
 #include "platform/desktop/SharedServices.h"
 #include "platform/desktop/SystemClock.h"
+#include "platform/desktop/V4l2Camera.h"
 #include "platform/headless/SilentAudio.h"
 
 namespace brackwell {
@@ -19,6 +21,8 @@ DesktopPlatform::DesktopPlatform(const PlatformOptions& options) {
     } else {
         Platform::install<Audio>(std::make_unique<SilentAudio>(clock));
     }
+    Platform::install<DeviceCamera>(std::make_unique<V4l2Camera>());
+    Platform::install<PictureChooser>(std::make_unique<DesktopPictureChooser>());
     installSharedServices(options);
 }
 

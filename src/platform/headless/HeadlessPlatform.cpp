@@ -1,6 +1,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "platform/desktop/SharedServices.h"
+#include "platform/headless/HeadlessCamera.h"
+#include "platform/headless/HeadlessPictureChooser.h"
 #include "platform/headless/SilentAudio.h"
 
 namespace brackwell {
@@ -10,6 +12,8 @@ HeadlessPlatform::HeadlessPlatform(const PlatformOptions& options)
       device(Platform::install<Device>(std::make_unique<HeadlessDevice>(options))),
       window(Platform::install<Window>(std::make_unique<OffscreenWindow>(options))) {
     Platform::install<Audio>(std::make_unique<SilentAudio>(clock));
+    Platform::install<DeviceCamera>(std::make_unique<HeadlessCamera>());
+    Platform::install<PictureChooser>(std::make_unique<HeadlessPictureChooser>());
     installSharedServices(options);
 }
 

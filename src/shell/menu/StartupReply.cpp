@@ -12,6 +12,7 @@
 #include "online/player/PlayerData.h"
 #include "online/store/IAP.h"
 #include "platform/Platform.h"
+#include "social/friends/ChatDialog.h"
 #include "social/history/GameHistoryDialog.h"
 #include "social/rankings/LeaderboardDialog.h"
 #include "wordguess/WordGuess.h"
@@ -48,6 +49,7 @@ void applySystem(const JSON& system) {
     ServerTime::setTimestampFromServer(system);
     PlayerData::serverTime = ServerTime::parseOrNow(system.getValue("serverTime", ""));
     ServerLog::setDoLog(system.getValue("logClientMessagesToServer", false));
+    ChatDialog::playerMessageDays = system.getValue("playerMessageDays", ChatDialog::DEFAULT_MESSAGE_DAYS);
     NumberTier::initializeAll(system);
     GameHistoryDialog::gameHistoryDays = system.getValue("gameHistoryDays", GameHistoryDialog::DEFAULT_HISTORY_DAYS);
     LeaderboardDialog::prizeAmount = system.getValue("leaderboardPrize", 0);

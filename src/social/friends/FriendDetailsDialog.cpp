@@ -23,6 +23,7 @@
 #include "social/widgets/BadgesScoller.h"
 #include "social/widgets/FriendAvatar.h"
 #include "tutorial/LessonProgress.h"
+#include "wordguess/WordGuess.h"
 
 namespace brackwell {
 namespace {
@@ -41,7 +42,8 @@ void sendCoinCall(BusyCall call, const Friend& to, const Dictionary& pickerResul
     if (amount == 0) {
         return;
     }
-    AnalyticsEvent::send(call.command, {{"toPlayerId", to.playerId}, {"currency", "coins"}, {"currencyAmount", amount}});
+    AnalyticsEvent::send(call.command,
+                         {{"toPlayerId", to.playerId}, {"currency", "coins"}, {"currencyAmount", amount}});
     call.args = {{"friendId", to.playerId}, {"currency", "coins"}, {"amount", amount}};
     call.send();
 }
@@ -76,7 +78,7 @@ void FriendDetailsDialog::init() {
 
 void FriendDetailsDialog::challengeClicked() {
     Sound::play("Challenge A Friend");
-    if (Game::isInProgress) {
+    if (Game::isInProgress || WordGuess::isInProgress) {
         AlertDialog::showAlert("Please finish the current game before challenging a friend to a new match.",
                                "Finish Game");
     } else if (!LessonProgress::isFinished()) {

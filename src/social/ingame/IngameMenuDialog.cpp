@@ -7,6 +7,7 @@
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/Dialog.h"
+#include "social/friends/FriendsDialog.h"
 #include "social/history/GameHistoryDialog.h"
 #include "social/inbox/InboxDialog.h"
 #include "social/rankings/LeaderboardDialog.h"
@@ -19,7 +20,7 @@ DESCRIBE(IngameMenuDialog) {
     BASE(DialogScript);
     FIELDS(abandonGameLabel, replayElements, replayAvatar, singlePlayerElements, singlePlayerAvatar);
     FIELDS(multiplayerElements, multiplayerAvatars, opponentLoadingIndicator, noOpponent);
-    HANDLERS(inboxClicked, abandonClicked, closeClicked);
+    HANDLERS(friendsClicked, inboxClicked, abandonClicked, closeClicked);
     HANDLERS(historyClicked, leaderboardsClicked, rafflesClicked);
 }
 
@@ -107,6 +108,10 @@ bool IngameMenuDialog::getPlayerScoresCallback(const std::string& /*request*/, c
         instance->initOpponentDisplay();
     }
     return true;
+}
+
+void IngameMenuDialog::friendsClicked() {
+    FriendsDialog::showDialog();
 }
 
 void IngameMenuDialog::inboxClicked() {

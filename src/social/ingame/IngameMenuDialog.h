@@ -29,6 +29,7 @@ public:
     static bool getPlayerScoresCallback(const std::string& request, const JSON& reply, bool success);
     static void resetStaticClassData();
 
+    void friendsClicked();
     void inboxClicked();
     static void historyClicked();
     static void leaderboardsClicked();

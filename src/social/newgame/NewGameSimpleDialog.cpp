@@ -17,6 +17,7 @@
 #include "presentation/widgets/RichTextSpriteAssets.h"
 #include "shell/Loading.h"
 #include "shell/MainMenu.h"
+#include "social/friends/FriendsDialog.h"
 #include "social/widgets/FriendAvatar.h"
 
 namespace brackwell {
@@ -64,7 +65,7 @@ DESCRIBE(NewGameSimpleDialog) {
     FIELDS(gameTypeButtons, gameTypeHeaderLabel, rematchMask, matchmakingBox, directChallengeBox);
     FIELDS(playerAvatar, friendAvatar, differentFriendButton);
     FIELDS(challengeFriendLabel, directChallengeStartLabel, randomOpponentStartLabel);
-    HANDLERS(gameTypeButtonClicked, startClicked, startSinglePlayerClicked, closeClicked);
+    HANDLERS(gameTypeButtonClicked, challengeFriendClicked, startClicked, startSinglePlayerClicked, closeClicked);
 }
 
 void NewGameSimpleDialog::show(DialogCallback callback, FriendPtr challengeFriend, std::string rematchRandomHash,
@@ -125,6 +126,10 @@ void NewGameSimpleDialog::initChallengeFriend() {
         playerAvatar->init(Friend::currentPlayer);
         friendAvatar->init(challengeFriend);
     }
+}
+
+void NewGameSimpleDialog::challengeFriendClicked() {
+    FriendsDialog::showDialog("Challenge A Friend", {this, &NewGameSimpleDialog::friendPicked});
 }
 
 void NewGameSimpleDialog::friendPicked(const Dictionary& result) {

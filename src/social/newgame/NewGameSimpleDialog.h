@@ -19,6 +19,7 @@ public:
                      std::string rematchRandomHash = "", GameType rematchGameType = GameType::UNKNOWN);
 
     void gameTypeButtonClicked(int index);
+    void challengeFriendClicked();
     void startClicked();
     void startSinglePlayerClicked();
     void closeClicked();

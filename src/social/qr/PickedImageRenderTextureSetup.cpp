@@ -2,8 +2,8 @@
 
 #include "common/math/Numbers.h"
 #include "common/pictures/RenderTexToUIImage.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Screen.h"
 #include "engine/templates/Describe.h"
 
 namespace brackwell {
@@ -21,7 +21,7 @@ DESCRIBE(PickedImageRenderTextureSetup) {
 
 void PickedImageRenderTextureSetup::init() {
     renderTexToUiImage->width = RENDER_WIDTH;
-    renderTexToUiImage->height = Common::roundToInt(heightForWidth(Screen::size(), RENDER_WIDTH));
+    renderTexToUiImage->height = Common::roundToInt(heightForWidth(Canvas::screenSize(), RENDER_WIDTH));
     renderTexToUiImage->init();
 }
 

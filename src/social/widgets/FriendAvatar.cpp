@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "online/player/Friend.h"
+#include "social/friends/FriendDetailsDialog.h"
 
 namespace brackwell {
 
@@ -32,7 +33,11 @@ void FriendAvatar::onClick() {
     if (!player || player == Friend::currentPlayer) {
         return;
     }
-    clickCallbackOverride(player);
+    if (clickCallbackOverride) {
+        clickCallbackOverride(player);
+    } else {
+        FriendDetailsDialog::showDialog(player);
+    }
 }
 
 } // namespace brackwell
