@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/letters/Letter.h"
 #include "game/letters/WordList.h"
+#include "library/subjects/LibrarySubject.h"
 #include "online/AnalyticsEvent.h"
 #include "online/api/APIManager.h"
 #include "online/api/CachedServerList.h"
@@ -55,6 +56,7 @@ void initServices() {
     WordList::init();
     Letter::init();
     BadgeType::init();
+    LibrarySubject::init();
     RatingDialog::initPrefs();
 }
 

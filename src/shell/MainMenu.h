@@ -12,6 +12,7 @@ class Button;
 class CanvasGroup;
 class FriendAvatar;
 class Label;
+class LibraryViewUI;
 class TextField;
 class TopCommon;
 
@@ -24,6 +25,7 @@ public:
     static inline bool isPendingRefresh = false;
 
     Ref<TopCommon> topCommon;
+    Ref<LibraryViewUI> libraryView;
     Ref<TextField> playerNameInput;
     Ref<Node> reportingResults;
 

@@ -4,6 +4,8 @@
 #include "common/text/Text.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
+#include "library/LibraryViewUI.h"
+#include "library/subjects/LibrarySubject.h"
 #include "online/api/GameEnv.h"
 #include "online/player/PlayerData.h"
 #include "online/player/PlayerMessage.h"
@@ -42,6 +44,7 @@ DESCRIBE(TopCommon) {
     FIELDS(inboxCircle, inboxLabel, friendsCircle, friendsLabel, libraryCircle, libraryLabel);
     HANDLERS(friendsIconClicked, inboxIconClicked);
     HANDLERS(historyButtonClicked, leaderboardButtonClicked, rafflesButtonClicked);
+    HANDLERS(libraryClicked);
 }
 
 void TopCommon::awake() {
@@ -85,6 +88,10 @@ void TopCommon::refreshLibrary() {
 
 void TopCommon::friendsIconClicked() {
     FriendsDialog::showDialog();
+}
+
+void TopCommon::libraryClicked() {
+    MainMenu::instance->libraryView->show(&LibrarySubject::latestWithRoom());
 }
 
 void TopCommon::inboxIconClicked() {

@@ -24,6 +24,7 @@ public:
     static void setIsShowingNewPersonalBest(bool value);
 
     static void friendsIconClicked();
+    static void libraryClicked();
     static void inboxIconClicked();
     static void historyButtonClicked();
     static void leaderboardButtonClicked();

@@ -1,12 +1,14 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Batcher.h"
 
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace brackwell {
 namespace {
@@ -144,6 +146,12 @@ void Painter::drawPolygon(const Brush& brush, std::span<const Corner> corners) {
     batcher.add(brush, {polygon.corners.data(), polygon.count});
 }
 
+void Painter::fillViewport(Texture& texture) {
+    const Mat4 ownLocalToClip = std::exchange(localToClipMatrix, Mat4(1));
+    drawRect({&texture}, {-1, -1, 2, 2}, texture.wholeArea(), Color::white());
+    localToClipMatrix = ownLocalToClip;
+}
+
 bool Painter::isVisible(const Rect& rect) const {
     unsigned outsideAll = ~0U;
     for (const Vec2 corner : {rect.min(), rect.max(), Vec2(rect.x, rect.max().y), Vec2(rect.max().x, rect.y)}) {
@@ -161,6 +169,10 @@ bool Painter::isFacingAway() const {
 
 Vec2 Painter::toPixels(Vec2 point) const {
     return (project(localToClipMatrix, point) + 1.0F) / 2.0F * viewportSize;
+}
+
+void Painter::countDrawCalls(int count) {
+    batcher.countDrawCalls(count);
 }
 
 void Painter::flush() {

@@ -35,6 +35,9 @@ public:
     // Convex, with at most MAX_CORNERS corners.
     void drawPolygon(const Brush& brush, std::span<const Corner> corners);
 
+    // Covers the whole viewport, wherever the graphic is.
+    void fillViewport(Texture& texture);
+
     // From here on the positions of this graphic are in world space, as those of particles that trail behind.
     void useWorldSpace() { localToClipMatrix = worldToClipMatrix; }
 
@@ -48,6 +51,8 @@ public:
     void flush();
     const Mat4& worldToClip() const { return worldToClipMatrix; }
     const Mat4& localToClip() const { return localToClipMatrix; }
+    Vec2 pixelSize() const { return viewportSize; }
+    void countDrawCalls(int count);
     float alpha() const { return groupTint.a; }
 
     // For the renderer, before each graphic. The mask is in world space.

@@ -3,6 +3,7 @@
 #include "common/text/Formatting.h"
 #include "common/text/Text.h"
 #include "common/text/Words.h"
+#include "library/subjects/LibrarySubject.h"
 #include "online/Screens.h"
 #include "online/api/APIManager.h"
 #include "online/api/GameEnv.h"
@@ -170,6 +171,10 @@ void setFtueNumber(int value) {
 void updatePlayerFtueNumber() {
     APIManager::call("updatePlayerFtueNumber", {},
                      {{"ftueNumber", lessonNumber}, {"sendEvents", "false"}, {"sendMessages", "false"}});
+}
+
+const LibrarySubject* librarySubject() {
+    return LibrarySubject::find(getBalance(PlayerStat::librarySubject));
 }
 
 bool didVisitLibrary() {

@@ -7,6 +7,10 @@
 
 #include <set>
 
+namespace brackwell {
+class LibrarySubject;
+}
+
 namespace brackwell::PlayerData {
 
 inline constexpr int LAST_FREE_AVATAR = 10;
@@ -64,6 +68,8 @@ int ftueNumber();
 void setFtueNumber(int value);
 // Tells the server the present lesson number.
 void updatePlayerFtueNumber();
+// Null when the balance names none; screens use LibrarySubject::current.
+const LibrarySubject* librarySubject();
 bool didVisitLibrary();
 void setDidVisitLibrary(bool value);
 const std::string& lastDailyChallengeDate();

@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "library/LibraryViewUI.h"
 #include "online/api/APIManager.h"
 #include "online/api/Url.h"
 #include "online/player/Friend.h"
@@ -41,7 +42,7 @@ DESCRIBE(MainMenu) {
     FIELDS(topCommon, pipkin, home, playerNameAvatarBox, playerNameInput, friendAvatar, badgesScroller, playButton);
     FIELDS(ftueElements, ftueCheckmarks, wordGuessButtonLabels, dailyBonusButton, wordGuessButton, ftueWordGuessButton);
     FIELDS(reportingResults, updateAvailableButton, updateRequiredMessage, signedOutMessage, createNewPlayerButton);
-    FIELDS(gameDownMessage, gameDownLabel, gameDownButtons);
+    FIELDS(libraryView, gameDownMessage, gameDownLabel, gameDownButtons);
     HANDLERS(startGameClicked, playerNameChanged, settingsClicked, updateClicked, visitClicked, privacyPolicyClicked);
     HANDLERS(dailyBonusGameClicked, offlineWordGuessClicked);
     HANDLERS(offlineGameClicked, retryConnectionClicked, createNewPlayerClicked, avatarClicked);
@@ -62,6 +63,7 @@ void MainMenu::show() {
 
 void MainMenu::hide() {
     IconFlyer::cleanupAllFlyingIcons();
+    libraryView->hide();
     setActive(false);
 }
 
@@ -71,6 +73,9 @@ void MainMenu::showNotice(Node* notice) {
     }
     home->setActive(!notice);
     topCommon->setActive(!notice);
+    if (notice) {
+        libraryView->hide();
+    }
 }
 
 void MainMenu::update() {

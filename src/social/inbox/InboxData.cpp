@@ -3,11 +3,13 @@
 
 #include "common/collections/Enums.h"
 #include "common/text/Text.h"
+#include "library/LibraryViewUI.h"
 #include "online/player/BadgeType.h"
 #include "online/player/Friend.h"
 #include "presentation/dialogs/Message.h"
 #include "presentation/sound/Sound.h"
 #include "shell/Main.h"
+#include "shell/MainMenu.h"
 #include "shell/TopCommon.h"
 #include "social/inbox/InboxDialog.h"
 
@@ -100,7 +102,8 @@ void InboxData::announce(Type kind) {
     }
 }
 
-void InboxData::showBadgeMessage() {
+Task<> InboxData::showBadgeMessage() {
+    co_await waitUntil([] { return !MainMenu::instance || !MainMenu::instance->libraryView->isActive(); });
     toast("A badge was earned!");
 }
 

@@ -62,7 +62,7 @@ private:
     enum class Answer { ACCEPT, DECLINE };
 
     static void announce(Type kind);
-    static void showBadgeMessage();
+    static Task<> showBadgeMessage();
     static Task<> sendAnswer(InboxDataPtr record, Dictionary args);
 
     bool acknowledgeCallback(Answer answer, const std::string& request, const JSON& reply, bool success);

@@ -29,6 +29,8 @@ public:
     // Draws everything gathered into the bound framebuffer.
     void flush();
 
+    // For calls that others have made.
+    void countDrawCalls(int count) { drawCalls += count; }
     // The number of draw calls since it was last asked.
     int takeDrawCalls();
 

@@ -1,0 +1,50 @@
+#include "engine/mesh/Mesh.h"
+
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+
+namespace brackwell {
+
+void Mesh::clear() {
+    vertices.clear();
+    batches.clear();
+}
+
+void Mesh::setPlacement(const Mat4& localToWorld) {
+    placement = localToWorld;
+    // The cofactors turn normals as the inverse transpose does, and also exist for a shape that is scaled to nothing.
+    const Vec3 x = placement[0];
+    const Vec3 y = placement[1];
+    const Vec3 z = placement[2];
+    normalPlacement = Mat4(glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)));
+}
+
+void Mesh::addGrid(const Material& material, size_t columns, std::span<const Point> points) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const Rect area = material.sprite.area();
+    for (const Point& point : points) {
+        const Point placed{placement * Vec4(point.position, 1), normalPlacement * Vec4(point.normal, 0),
+                           area.min() + point.uv * area.size()};
+        vertices.push_back({placed, material.color, {material.glow, material.shine}});
+    }
+    std::vector<std::uint32_t>& indices = batchFor(material).indices;
+    for (std::uint32_t i = 0; i + columns < points.size(); ++i) {
+        if ((i + 1) % columns != 0) {
+            const std::uint32_t low = first + i;
+            const std::uint32_t high = low + static_cast<std::uint32_t>(columns);
+            indices.insert(indices.end(), {low, low + 1, high + 1, low, high + 1, high});
+        }
+    }
+}
+
+Mesh::Batch& Mesh::batchFor(const Material& material) {
+    const Pass pass = material.color.a < 1 ? Pass::SEE_THROUGH : material.castsShadow ? Pass::SOLID : Pass::BACKDROP;
+    Texture* const texture = material.sprite.texture();
+    const auto place = std::ranges::find_if(batches, [&](const Batch& batch) {
+        return batch.pass > pass || (batch.pass == pass && batch.texture == texture);
+    });
+    return place != batches.end() && place->pass == pass ? *place : *batches.insert(place, {pass, texture, {}});
+}
+
+} // namespace brackwell

@@ -1,0 +1,51 @@
+#include "engine/mesh/MeshGroup.h"
+
+#include "engine/mesh/Light.h"
+#include "engine/mesh/MeshRenderer.h"
+#include "engine/mesh/Shape.h"
+#include "engine/render/Painter.h"
+#include "engine/templates/Describe.h"
+
+#include <algorithm>
+
+namespace brackwell {
+
+DESCRIBE(Light) {
+    FIELDS(isBeam, color, intensity, range);
+}
+
+DESCRIBE(MeshGroup) {
+    FIELDS(skyLight, groundLight);
+}
+
+MeshGroup::MeshGroup() : renderer(std::make_unique<MeshRenderer>()) {}
+
+MeshGroup::~MeshGroup() = default;
+
+void MeshGroup::refreshMesh() {
+    const std::vector<Shape*> shapes = node().getComponentsInChildren<Shape>();
+    const auto isUnchanged = [](const Placed& placed, const Shape* shape) {
+        return placed.shape.get() == shape && placed.placement == shape->node().worldMatrix();
+    };
+    if (std::ranges::equal(gathered, shapes, isUnchanged)) {
+        return;
+    }
+    gathered.clear();
+    Mesh& mesh = renderer->startNewMesh();
+    for (Shape* shape : shapes) {
+        gathered.push_back({shape, shape->node().worldMatrix()});
+        mesh.setPlacement(gathered.back().placement);
+        shape->addTo(mesh);
+    }
+}
+
+void MeshGroup::draw(Painter& painter) {
+    refreshMesh();
+    painter.flush();
+    const MeshRenderer::Lighting lighting{skyLight, groundLight, node().getComponentsInChildren<Light>()};
+    Texture& picture = renderer->picture(painter.worldToClip(), painter.pixelSize(), lighting);
+    painter.countDrawCalls(renderer->takeDrawCalls());
+    painter.fillViewport(picture);
+}
+
+} // namespace brackwell

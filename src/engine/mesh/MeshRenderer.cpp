@@ -1,0 +1,283 @@
+#include "engine/mesh/MeshRenderer.h"
+
+#include "engine/core/Time.h"
+#include "engine/mesh/Light.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace brackwell {
+namespace {
+
+constexpr int SHADOW_MAP_SIZE = 1024;
+constexpr int STILL_SAMPLES = 4;
+constexpr size_t MAX_LAMPS = 6;
+
+constexpr const char* LIT_VERTEX_SHADER = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 vertexNormal;
+layout(location = 2) in vec2 vertexUv;
+layout(location = 3) in vec4 vertexColor;
+layout(location = 4) in vec2 glowAndShine;
+uniform mat4 worldToClip, worldToBeam;
+uniform vec3 eye, sky, ground, beamColor, toBeam;
+uniform vec4 lampPlaces[6];
+uniform vec3 lampColors[6];
+centroid out vec2 uv;
+flat out vec4 color;
+centroid out vec3 softLight;
+centroid out vec4 beamLight;
+out vec3 shadowPlace;
+void main() {
+    gl_Position = worldToClip * vec4(position, 1.0);
+    uv = vertexUv;
+    color = vec4(vertexColor.rgb * vertexColor.a, vertexColor.a);
+    vec3 normal = normalize(vertexNormal);
+
+    vec3 light = mix(ground, sky, normal.y * 0.5 + 0.5);
+    for (int i = 0; i < 6; ++i) {
+        vec3 toLamp = lampPlaces[i].xyz - position;
+        float nearness = max(1.0 - length(toLamp) / lampPlaces[i].w, 0.0);
+        light += lampColors[i] * nearness * nearness * max(dot(normal, normalize(toLamp)) * 0.65 + 0.35, 0.0);
+    }
+    softLight = mix(light, vec3(1.0), glowAndShine.x);
+
+    // Looking the shadow up a little off the surface keeps a surface from shading itself.
+    vec3 inBeam = (worldToBeam * vec4(position + normal * 0.014, 1.0)).xyz;
+    shadowPlace = inBeam * 0.5 + vec3(0.5, 0.5, 0.4997);
+    float strength = (1.0 - smoothstep(0.35, 1.0, length(inBeam.xy))) * (1.0 - glowAndShine.x);
+    float highlight = pow(max(dot(normal, normalize(toBeam + normalize(eye - position))), 0.0), 14.0);
+    beamLight = vec4(beamColor * max(dot(normal, toBeam), 0.0), highlight * glowAndShine.y) * strength;
+})";
+
+constexpr const char* LIT_FRAGMENT_SHADER = R"(
+uniform sampler2D picture;
+uniform highp sampler2DShadow shadowMap;
+centroid in vec2 uv;
+flat in vec4 color;
+centroid in vec3 softLight;
+centroid in vec4 beamLight;
+in vec3 shadowPlace;
+out vec4 result;
+void main() {
+    vec4 texel = texture(picture, uv, -0.4);
+    vec4 surface = texel + color * (1.0 - texel.a);
+    vec4 beam = beamLight * texture(shadowMap, shadowPlace);
+    result = vec4(surface.rgb * (softLight + beam.rgb) + (surface.rgb + 0.5 * surface.a) * 0.6 * beam.a, surface.a);
+})";
+
+constexpr const char* SHADOW_VERTEX_SHADER = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 worldToBeam;
+void main() { gl_Position = worldToBeam * vec4(position, 1.0); })";
+
+// Puts back the render target, and the state on which flat drawing relies.
+class TargetRestorer {
+public:
+    TargetRestorer() {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        glDisable(GL_SCISSOR_TEST);
+    }
+    TargetRestorer(const TargetRestorer&) = delete;
+    TargetRestorer& operator=(const TargetRestorer&) = delete;
+    ~TargetRestorer() {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        if (hadScissor) {
+            glEnable(GL_SCISSOR_TEST);
+        }
+    }
+
+private:
+    GLint framebuffer = 0;
+    std::array<GLint, 4> viewport{};
+    bool hadScissor = glIsEnabled(GL_SCISSOR_TEST);
+};
+
+const void* bufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+Vec3 rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+const Light* findBeam(const std::vector<Light*>& lights) {
+    const auto beam = std::ranges::find_if(lights, &Light::isBeam);
+    return beam == lights.end() ? nullptr : *beam;
+}
+
+Mat4 worldToBeam(const Light* beam) {
+    if (!beam) {
+        return Mat4(1);
+    }
+    const float half = beam->range / 2;
+    return glm::orthoLH_NO(-half, half, -half, half, -beam->range, beam->range) *
+           glm::inverse(beam->node().worldMatrix());
+}
+
+void setLighting(GLuint program, const MeshRenderer::Lighting& lighting) {
+    const auto set = [&](const char* name, Vec3 value) {
+        glUniform3fv(glGetUniformLocation(program, name), 1, &value.x);
+    };
+    const Light* beam = findBeam(lighting.lights);
+    set("sky", rgb(lighting.sky));
+    set("ground", rgb(lighting.ground));
+    set("beamColor", beam ? rgb(beam->color) * beam->intensity : Vec3(0));
+    set("toBeam", beam ? -glm::normalize(Vec3(beam->node().worldMatrix()[2])) : Vec3(0, 1, 0));
+    glUniformMatrix4fv(glGetUniformLocation(program, "worldToBeam"), 1, GL_FALSE, &worldToBeam(beam)[0].x);
+
+    std::array<Vec4, MAX_LAMPS> places;
+    places.fill(Vec4(1));
+    std::array<Vec3, MAX_LAMPS> colors{};
+    size_t count = 0;
+    for (const Light* lamp : lighting.lights) {
+        if (!lamp->isBeam && count < MAX_LAMPS) {
+            places[count] = {lamp->node().worldPosition(), lamp->range};
+            colors[count++] = rgb(lamp->color) * lamp->intensity;
+        }
+    }
+    glUniform4fv(glGetUniformLocation(program, "lampPlaces"), MAX_LAMPS, &places[0].x);
+    glUniform3fv(glGetUniformLocation(program, "lampColors"), MAX_LAMPS, &colors[0].x);
+}
+
+} // namespace
+
+Mesh& MeshRenderer::startNewMesh() {
+    isMeshNew = true;
+    mesh.clear();
+    return mesh;
+}
+
+Texture& MeshRenderer::picture(const Mat4& worldToClip, IVec2 size, const Lighting& lighting) {
+    size = glm::max(size, 1);
+    if (!vertexArray || still->size() != size) {
+        moving = std::make_unique<RenderTexture>(size.x, size.y);
+        still = std::make_unique<RenderTexture>(size.x, size.y, STILL_SAMPLES);
+        isMeshNew = true;
+    }
+    const bool hasViewMoved = std::exchange(lastWorldToClip, worldToClip) != worldToClip;
+    const bool hasChanged = hasViewMoved || isMeshNew;
+    const bool followsLastFrame = std::exchange(lastFrame, Time::frameCount()) == Time::frameCount() - 1;
+    if (isStillCurrent && !hasChanged) {
+        return *still;
+    }
+    isStillCurrent = !(hasChanged && followsLastFrame);
+
+    const TargetRestorer restorer;
+    if (!vertexArray) {
+        createObjects();
+    }
+    glBindVertexArray(vertexArray.id());
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    if (std::exchange(isMeshNew, false)) {
+        upload();
+        drawShadowMap(worldToBeam(findBeam(lighting.lights)));
+    }
+    RenderTexture& target = isStillCurrent ? *still : *moving;
+    drawLit(target, worldToClip, lighting);
+    return target;
+}
+
+void MeshRenderer::createObjects() {
+    litProgram = linkProgram(LIT_VERTEX_SHADER, LIT_FRAGMENT_SHADER);
+    shadowProgram = linkProgram(SHADOW_VERTEX_SHADER, "void main() {}");
+
+    vertexArray = GlObject(GlObject::Kind::VERTEX_ARRAY);
+    vertexBuffer = GlObject(GlObject::Kind::BUFFER);
+    indexBuffer = GlObject(GlObject::Kind::BUFFER);
+    glBindVertexArray(vertexArray.id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.id());
+    GLuint location = 0;
+    size_t offset = 0;
+    for (const int floats : {3, 3, 2, 4, 2}) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex), bufferOffset(offset));
+        offset += floats * sizeof(float);
+    }
+
+    shadowMap = GlObject(GlObject::Kind::TEXTURE);
+    glBindTexture(GL_TEXTURE_2D, shadowMap.id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    shadowFramebuffer = GlObject(GlObject::Kind::FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap.id(), 0);
+}
+
+void MeshRenderer::upload() {
+    std::vector<std::uint32_t> indices;
+    for (const Mesh::Batch& batch : mesh.batches) {
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    }
+    const auto fill = [](GLenum buffer, const auto& items) {
+        glBufferData(buffer, static_cast<GLsizeiptr>(std::span(items).size_bytes()), items.data(), GL_DYNAMIC_DRAW);
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
+    fill(GL_ARRAY_BUFFER, mesh.vertices);
+    fill(GL_ELEMENT_ARRAY_BUFFER, indices);
+}
+
+void MeshRenderer::drawShadowMap(const Mat4& worldToBeam) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.id());
+    glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(shadowProgram.id());
+    glUniformMatrix4fv(glGetUniformLocation(shadowProgram.id(), "worldToBeam"), 1, GL_FALSE, &worldToBeam[0].x);
+    size_t firstIndex = 0;
+    for (const Mesh::Batch& batch : mesh.batches) {
+        if (batch.pass == Mesh::Pass::SOLID) {
+            drawBatch(batch, firstIndex);
+        }
+    }
+}
+
+void MeshRenderer::drawLit(RenderTexture& target, const Mat4& worldToClip, const Lighting& lighting) {
+    target.beginDrawing();
+    glViewport(0, 0, target.width(), target.height());
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const GLuint program = litProgram.id();
+    glUseProgram(program);
+    // The eye is the one point that a perspective sends to no place on the screen.
+    const Vec4 eye = glm::inverse(worldToClip)[2];
+    glUniform3f(glGetUniformLocation(program, "eye"), eye.x / eye.w, eye.y / eye.w, eye.z / eye.w);
+    glUniformMatrix4fv(glGetUniformLocation(program, "worldToClip"), 1, GL_FALSE, &worldToClip[0].x);
+    setLighting(program, lighting);
+    glUniform1i(glGetUniformLocation(program, "shadowMap"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap.id());
+    glActiveTexture(GL_TEXTURE0);
+
+    glDisable(GL_BLEND);
+    size_t firstIndex = 0;
+    for (const Mesh::Batch& batch : mesh.batches) {
+        if (batch.pass == Mesh::Pass::SEE_THROUGH) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        (batch.texture ? *batch.texture : noSprite).bind();
+        drawBatch(batch, firstIndex);
+    }
+    glDepthMask(GL_TRUE);
+    target.endDrawing();
+}
+
+void MeshRenderer::drawBatch(const Mesh::Batch& batch, size_t& firstIndex) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                   bufferOffset(firstIndex * sizeof(std::uint32_t)));
+    firstIndex += batch.indices.size();
+    ++drawCalls;
+}
+
+} // namespace brackwell

@@ -1,0 +1,51 @@
+// The GL side of a MeshGroup: it draws a mesh into a texture, with light worked out at the vertices and one shadow
+// map. It redoes only what is out of date.
+#pragma once
+
+#include "engine/mesh/Mesh.h"
+#include "engine/render/RenderTexture.h"
+
+#include <utility>
+
+namespace brackwell {
+
+class Light;
+
+class MeshRenderer {
+public:
+    struct Lighting {
+        Color sky;
+        Color ground;
+        std::vector<Light*> lights;
+    };
+
+    // Empty, for the caller to fill.
+    Mesh& startNewMesh();
+    // The current render target stays current.
+    Texture& picture(const Mat4& worldToClip, IVec2 size, const Lighting& lighting);
+    int takeDrawCalls() { return std::exchange(drawCalls, 0); }
+
+private:
+    void createObjects();
+    void upload();
+    void drawShadowMap(const Mat4& worldToBeam);
+    void drawLit(RenderTexture& target, const Mat4& worldToClip, const Lighting& lighting);
+    void drawBatch(const Mesh::Batch& batch, size_t& firstIndex);
+
+    Mesh mesh;
+    bool isMeshNew = true;
+    int drawCalls = 0;
+
+    // Smooth edges cost several times as much without a GPU, and go unseen in motion: only a still has them.
+    std::unique_ptr<RenderTexture> moving, still;
+    bool isStillCurrent = false;
+    Mat4 lastWorldToClip{0};
+    std::int64_t lastFrame = -2;
+
+    BitmapTexture noSprite{Bitmap::blank(1, 1)};
+    GlObject vertexArray, vertexBuffer, indexBuffer;
+    GlObject shadowMap, shadowFramebuffer;
+    GlObject litProgram, shadowProgram;
+};
+
+} // namespace brackwell

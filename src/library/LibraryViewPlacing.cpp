@@ -1,0 +1,192 @@
+// Placing books: their flight while the server is asked, the reply, the glow, and the end of a subject. All of these
+// are routines of the screen, and end when it is hidden.
+#include "common/text/Formatting.h"
+#include "engine/core/Time.h"
+#include "engine/render/Image.h"
+#include "engine/text/Label.h"
+#include "library/LibraryViewUI.h"
+#include "library/room/LibraryBook.h"
+#include "library/room/LibraryView3D.h"
+#include "library/subjects/LibrarySubject.h"
+#include "online/AnalyticsEvent.h"
+#include "online/api/APIManager.h"
+#include "online/api/GameEnv.h"
+#include "online/player/PlayerData.h"
+#include "presentation/mascot/PipkinDialog.h"
+#include "presentation/sound/Sound.h"
+#include "shell/MainMenu.h"
+
+#include <fmt/core.h>
+
+namespace brackwell {
+namespace {
+
+constexpr float FIRST_BOOK_PAUSE_SECONDS = 1;
+constexpr float BOOK_PAUSE_SECONDS = 0.125f;
+constexpr float ZOOM_OUT_SECONDS = 2;
+constexpr float GLOW_RAMP_SECONDS = 0.5f;
+constexpr float GLOW_HOLD_SECONDS = 0.25f;
+constexpr float FINISHED_PAUSE_SECONDS = 1;
+
+std::string congratulations(const LibrarySubject& finished, const LibrarySubject& next) {
+    const std::string outlook = next.index == LibrarySubject::enumIndex::NO_MORE
+                                    ? "Watch for new areas to fill in the future."
+                                    : fmt::format("The {0} area is now unlocked.", next.displayName);
+    return fmt::format("Congratulations!\nYou have finished filling the {0} area with books.\n\n{1}",
+                       finished.displayName, outlook);
+}
+
+} // namespace
+
+void LibraryViewUI::placeBookClicked() {
+    if (isPlacingBooks()) {
+        return;
+    }
+    if (!GameEnv::shouldBeAbleToReachServer()) {
+        MainMenu::instance->noConnectionFound("");
+        return;
+    }
+    // The routine's first step runs before there is a task to store, and already counts as placing.
+    placeAllBooksRoutine.emplace();
+    placeAllBooksRoutine = startRoutine(placeAllBooks());
+}
+
+Task<> LibraryViewUI::placeAllBooks() {
+    animatedBooks.clear();
+    serverCallStatus = ServerCallStatus::PENDING;
+    refreshInteractibleUI();
+    APIManager::call("placeLibraryBooks", {this, &LibraryViewUI::placeLibraryBooksCallback});
+    std::int64_t booksLeft = PlayerData::getBalance(PlayerStat::books);
+    placedBookTimer.emplace(ZOOM_OUT_SECONDS);
+    placedBookshelfIndex = -1;
+    followBookshelf(view3D->getFirstBookshelfWithSpace());
+    co_await waitSeconds(FIRST_BOOK_PAUSE_SECONDS);
+
+    while (subject->isCurrent() && booksLeft > 0 && serverCallStatus != ServerCallStatus::FAILURE) {
+        const int index = view3D->animatePlacedBook(*subject, animatedBooks);
+        if (index < 0) {
+            break;
+        }
+        booksToPlaceLabel->setText(Common::formatNumber(--booksLeft));
+        placedBookTimer.emplace(ZOOM_OUT_SECONDS);
+        followBookshelf(index);
+        co_await waitSeconds(BOOK_PAUSE_SECONDS);
+    }
+    co_await waitUntil([this] { return serverCallStatus != ServerCallStatus::PENDING; });
+
+    placeAllBooksRoutine.reset();
+    if (serverCallStatus == ServerCallStatus::FAILURE) {
+        refreshInteractibleUI();
+        co_await nextFrame();
+        hide();
+        PipkinDialog::show(
+            "Oops! Something went wrong while trying to report this to the server, so I had to take your "
+            "books back off the shelves for now.\n\nPlease try again.",
+            "Negative");
+    }
+}
+
+void LibraryViewUI::followBookshelf(int index) {
+    if (std::exchange(placedBookshelfIndex, index) != index) {
+        view3D->zoomToBookshelf(index);
+    }
+}
+
+void LibraryViewUI::stopPlaceAllBooksRoutine() {
+    if (placeAllBooksRoutine) {
+        placeAllBooksRoutine->cancel();
+    }
+    placeAllBooksRoutine.reset();
+    placedBookshelfIndex = -1;
+}
+
+bool LibraryViewUI::placeLibraryBooksCallback(const std::string& /*request*/, const JSON& reply, bool success) {
+    serverCallStatus = success ? ServerCallStatus::SUCCESS : ServerCallStatus::FAILURE;
+    if (success && isActive()) {
+        startRoutine(waitToFinishPlacingBooks(reply));
+    }
+    return true;
+}
+
+Task<> LibraryViewUI::waitToFinishPlacingBooks(JSON reply) {
+    co_await waitUntil([this] { return !isPlacingBooks() && !view3D->isFlyingBooks(); });
+    const std::int64_t oldBooksPlaced = PlayerData::getBalance(PlayerStat::booksPlaced);
+    if (!reply) {
+        matchShelvesTo(oldBooksPlaced);
+        refreshInteractibleUI();
+        co_return;
+    }
+    const auto balance = [&](const char* key) { return reply.getValue(key, std::int64_t{0}); };
+    const bool didFinishSubject = reply.getValue("didFinishSubject", false);
+    const std::int64_t booksInRoom = didFinishSubject ? view3D->BOOK_CAPACITY() : balance("booksPlaced");
+    AnalyticsEvent::send("libraryBooksPlaced", {{"count", booksInRoom - oldBooksPlaced}});
+    if (!didFinishSubject) {
+        matchShelvesTo(booksInRoom);
+    }
+    PlayerData::setStatBalance(PlayerStat::books, balance("books"), true);
+    PlayerData::setStatBalance(PlayerStat::booksPlaced, balance("booksPlaced"), true);
+    PlayerData::setStatBalance(PlayerStat::librarySubject, balance("librarySubject"), true);
+
+    co_await finishAnimatingAllBooks();
+    if (didFinishSubject) {
+        startRoutine(finishedSubject());
+    } else {
+        refreshInteractibleUI();
+    }
+}
+
+void LibraryViewUI::matchShelvesTo(std::int64_t booksPlaced) {
+    if (booksPlaced != view3D->booksOnShelves()) {
+        animatedBooks.clear();
+        view3D->cleanupBooks();
+        view3D->placeBooks(*subject, booksPlaced);
+    }
+}
+
+Task<> LibraryViewUI::finishAnimatingAllBooks() {
+    Sound::play("Animated Books Glow");
+    co_await rampAnimatedBookGlowAlpha(true);
+    co_await waitSeconds(GLOW_HOLD_SECONDS);
+    co_await rampAnimatedBookGlowAlpha(false);
+    Sound::play("Positive");
+}
+
+Task<> LibraryViewUI::rampAnimatedBookGlowAlpha(bool isRampingUp) {
+    for (float elapsed = 0; elapsed < GLOW_RAMP_SECONDS; elapsed += Time::deltaTime()) {
+        const float progress = elapsed / GLOW_RAMP_SECONDS;
+        for (const LibraryBook* book : animatedBooks) {
+            if (book) {
+                book->glowSprite->setAlpha(isRampingUp ? progress : 1 - progress);
+            }
+        }
+        co_await nextFrame();
+    }
+}
+
+Task<> LibraryViewUI::finishedSubject() {
+    const LibrarySubject& next = LibrarySubject::current();
+    previousSubject = next.getPrevious() ? next.getPrevious() : subject;
+    AnalyticsEvent::send("librarySubjectFinished", {{"userLevel", static_cast<int>(previousSubject->index)}});
+    co_await waitUntil([this] { return !view3D->isFlyingBooks(); });
+    co_await waitSeconds(FINISHED_PAUSE_SECONDS);
+    placeAllBooksRoutine.reset();
+    refreshInteractibleUI();
+    co_await nextFrame();
+
+    hide();
+    PipkinDialog::show(congratulations(*previousSubject, next), "",
+                       {this, &LibraryViewUI::finishSubjectPipkinCallback});
+    std::vector<Sound::NameOrAsset> series{"Congratulations"};
+    for (const std::string& line : {previousSubject->finishedSound, next.unlockedSound}) {
+        if (!line.empty()) {
+            series.emplace_back(line);
+        }
+    }
+    Sound::playDynamicSeries(series);
+}
+
+void LibraryViewUI::finishSubjectPipkinCallback(const Dictionary& /*args*/) {
+    show(&LibrarySubject::latestWithRoom());
+}
+
+} // namespace brackwell
