@@ -1,4 +1,5 @@
 option(QUILLORY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(QUILLORY_FUZZ "Let the fuzzer see the coverage of all the code" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -16,6 +17,10 @@ add_link_options(-fuse-ld=lld-19 LINKER:--as-needed)
 if(QUILLORY_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(QUILLORY_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -7,7 +7,7 @@
 
 namespace brackwell::server {
 
-const Command* findCommand(std::string_view name) {
+const Commands& allCommands() {
     static const Commands all = [] {
         Commands commands;
         for (const auto family : {accountCommands, developerCommands, friendCommands, historyCommands, inboxCommands,
@@ -17,6 +17,11 @@ const Command* findCommand(std::string_view name) {
         }
         return commands;
     }();
+    return all;
+}
+
+const Command* findCommand(std::string_view name) {
+    const Commands& all = allCommands();
     const auto found = std::ranges::find(all, name, &Command::name);
     return found == all.end() ? nullptr : &*found;
 }

@@ -45,6 +45,7 @@ Commands storeCommands();
 Commands weeklyCommands();
 Commands wordGuessCommands();
 
+const Commands& allCommands();
 // Null for an unknown name.
 const Command* findCommand(std::string_view name);
 
