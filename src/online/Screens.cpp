@@ -13,6 +13,7 @@
 #include "social/friends/FriendsDialog.h"
 #include "social/inbox/InboxData.h"
 #include "social/results/HighScoresDialog.h"
+#include "social/store/CurrencyGrantDialog.h"
 #include "tutorial/LessonProgress.h"
 
 namespace brackwell::Screens {
@@ -69,8 +70,13 @@ void refreshChat() {
     }
 }
 
-void showGrant(std::int64_t, std::int64_t balance, PlayerStat currency, const std::string&) {
-    PlayerData::setStatBalance(currency, balance);
+void showGrant(std::int64_t amount, std::int64_t balance, PlayerStat currency, const std::string& message,
+               const std::string& sound) {
+    CurrencyGrantDialog::showDialog(amount, balance, currency, message, sound);
+}
+
+void landFlyingIcons() {
+    IconFlyer::cleanupAllFlyingIcons();
 }
 
 void registerInboxEvents() {

@@ -24,7 +24,9 @@ void refreshHighScores(const std::shared_ptr<Friend>& player);
 void refreshFriends();
 void refreshChat();
 // The balance is taken when the dialog closes and its icons land.
-void showGrant(std::int64_t amount, std::int64_t balance, PlayerStat currency, const std::string& message);
+void showGrant(std::int64_t amount, std::int64_t balance, PlayerStat currency, const std::string& message,
+               const std::string& sound = "");
+void landFlyingIcons();
 
 void registerInboxEvents();
 bool inboxHoldsBadge(int badgeNumber);

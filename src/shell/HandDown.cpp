@@ -4,6 +4,7 @@
 #include "online/api/APIManager.h"
 #include "online/api/GameEnv.h"
 #include "online/player/PlayerData.h"
+#include "presentation/dialogs/TestSheetDialog.h"
 #include "presentation/mascot/PipkinDialog.h"
 #include "presentation/script/ScriptCommandManager.h"
 #include "presentation/widgets/Layers.h"
@@ -37,6 +38,7 @@ WWWWrapper::Hooks transportHooks(const Ref<ConnectionIssues>& banner) {
 void handDownServices(const Main& root) {
     Layers::setUiParents(root.uiParents);
     WWWWrapper::setHooks(transportHooks(root.connectionIssues));
+    TestSheet::setPresenter({.isAllowed = [] { return !GameEnv::isProd(); }, .show = TestSheetDialog::show});
     APIManager::buildNo = Main::thisVersion.build;
     APIManager::keepAliveValidator = Main::shouldSendKeepAlive;
 

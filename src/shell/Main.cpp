@@ -19,6 +19,7 @@
 #include "online/player/BadgeType.h"
 #include "online/player/PlayerData.h"
 #include "online/player/Settings.h"
+#include "online/store/IAP.h"
 #include "platform/Platform.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/ConnectionIssues.h"
@@ -124,7 +125,8 @@ void Main::setIsPaused(bool value) {
 }
 
 bool Main::isSafeToRefreshData() {
-    return !Game::isInProgress && !WordGuess::isInProgress && lostFocusTimer && lostFocusTimer->isExpired();
+    return !IAP::isPurchaseInProgress() && !Game::isInProgress && !WordGuess::isInProgress && lostFocusTimer &&
+           lostFocusTimer->isExpired();
 }
 
 void Main::refreshGame() {

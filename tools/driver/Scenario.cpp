@@ -41,6 +41,9 @@ PlatformOptions Scenario::prepareLaunch(const std::string& name) {
     if (preferencesBeforeLaunch) {
         std::exchange(preferencesBeforeLaunch, nullptr)->save();
     }
+    if (options.environment == "prod") {
+        allowWarning("This device has no store."); // As every start there reports.
+    }
     PlatformOptions chosen = options;
     chosen.dataFolder = dataFolder(name);
     // An offline app needs to know of the server only if its network may be switched on later.

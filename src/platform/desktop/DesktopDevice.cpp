@@ -21,11 +21,26 @@ std::string DesktopDevice::defaultDataFolder() {
     return path;
 }
 
+std::optional<std::string> DesktopDevice::webAddressOf(const std::string& link) {
+    static constexpr std::pair<std::string_view, const char*> WEB_PREFIXES[] = {
+        {"https://", "https://"},
+        {"http://", "http://"},
+        {"market://", "https://play.google.com/store/apps/"},
+        {"itms-apps://", "https://"},
+        {"vnd.youtube://", "https://www.youtube.com/watch?v="}};
+    for (const auto& [scheme, prefix] : WEB_PREFIXES) {
+        if (SDL_strncasecmp(link.c_str(), scheme.data(), scheme.size()) == 0) {
+            return prefix + link.substr(scheme.size());
+        }
+    }
+    return std::nullopt;
+}
+
 void DesktopDevice::openUrl(const std::string& url) {
     // Links come from the server, and the desktop's opener would as readily open a local file or run a handler.
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
-        Platform::warn("Device.openUrl: not a web or mail address: " + url);
-    } else if (SDL_OpenURL(url.c_str()) != 0) {
+    if (const std::optional<std::string> address = webAddressOf(url); !address) {
+        Platform::warn("Device.openUrl: not a web, store or video link: " + url);
+    } else if (SDL_OpenURL(address->c_str()) != 0) {
         Platform::warn(std::string("Device.openUrl: ") + SDL_GetError());
     }
 }

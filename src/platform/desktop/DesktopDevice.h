@@ -5,6 +5,8 @@
 #include "platform/Device.h"
 #include "platform/PlatformOptions.h"
 
+#include <optional>
+
 namespace brackwell {
 
 class DesktopDevice : public Device {
@@ -13,6 +15,8 @@ public:
 
     // "quillory" in the user's data folder.
     static std::string defaultDataFolder();
+    // A desktop has no store or video app, so their links lead to the same page on the web. None for any other kind.
+    static std::optional<std::string> webAddressOf(const std::string& link);
 
     bool isNetworkReachable() const override { return hasNetwork; }
     void openUrl(const std::string& url) override;

@@ -4,7 +4,9 @@
 #include "platform/Platform.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopReviewPrompt.h"
+#include "platform/desktop/FileReminders.h"
 #include "platform/desktop/SqlitePreferences.h"
+#include "platform/desktop/TestStore.h"
 
 #include <filesystem>
 
@@ -23,6 +25,8 @@ void installSharedServices(const PlatformOptions& options) {
     Platform::install<Preferences>(
         std::make_unique<SqlitePreferences>(dataFolder + "/" + SqlitePreferences::FILE_NAME));
     Platform::install<Http>(std::make_unique<CurlHttp>(Platform::device(), options.extraCertificateFile));
+    Platform::install<Store>(std::make_unique<TestStore>(dataFolder + "/" + TestStore::FOLDER_NAME));
+    Platform::install<Reminders>(std::make_unique<FileReminders>(dataFolder + "/" + FileReminders::FILE_NAME));
     Platform::install<ReviewPrompt>(std::make_unique<DesktopReviewPrompt>());
 }
 

@@ -1,7 +1,9 @@
 #include "shell/flyers/CoinMeterBox.h"
 
 #include "engine/templates/Describe.h"
+#include "online/store/IAP.h"
 #include "presentation/dialogs/AlertDialog.h"
+#include "social/store/PurchasingDialog.h"
 
 namespace brackwell {
 
@@ -14,7 +16,11 @@ void CoinMeterBox::createFlyingCoins(const Dictionary& args) {
 }
 
 void CoinMeterBox::onClick() {
-    AlertDialog::showAlert("Could not connect to the store. Please try again later.", "Store Unavailable");
+    if (IAP::canMakePurchases()) {
+        PurchasingDialog::showDialog(0, "");
+    } else {
+        AlertDialog::showAlert("Could not connect to the store. Please try again later.", "Store Unavailable");
+    }
 }
 
 } // namespace brackwell

@@ -10,6 +10,7 @@
 #include "online/api/Url.h"
 #include "online/api/Youtube.h"
 #include "online/player/PlayerData.h"
+#include "online/store/IAP.h"
 #include "platform/Platform.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Glb.h"
@@ -67,6 +68,7 @@ Task<> MainMenu::getStartupData(bool didPreshowLoading) {
             co_return;
         }
     }
+    IAP::logPurchasesToServer();
     if (GameEnv::shouldBeAbleToReachServer()) {
         requestStartupData();
     } else {
@@ -115,6 +117,7 @@ Task<> MainMenu::startupDataProcess(JSON reply, JSON system) {
     }
     co_await AnalyticsEvent::init();
     StartupReply::applyProgress(player);
+    IAP::initializeFromStartup(reply);
 
     Loading::hide();
     didGetStartupData = true;

@@ -13,6 +13,7 @@
 #include "shell/TopCommon.h"
 #include "shell/flyers/CoinMeterBox.h"
 #include "shell/flyers/RafflesButton.h"
+#include "social/store/CurrencyGrantDialog.h"
 
 namespace brackwell::Rewards {
 namespace {
@@ -21,7 +22,7 @@ bool isInterrupted() {
     return Game::isInProgress || Main::isQuitting;
 }
 
-Task<> grantPrize(JSON reply, [[maybe_unused]] std::string message, [[maybe_unused]] std::string soundName) {
+Task<> grantPrize(JSON reply, std::string message, std::string soundName) {
     const auto prize = reply.getValue("prize", std::int64_t{0});
     if (prize <= 0 || Main::isQuitting) {
         co_return;
@@ -33,7 +34,7 @@ Task<> grantPrize(JSON reply, [[maybe_unused]] std::string message, [[maybe_unus
         PlayerData::setStatBalanceFromArgs({{"currency", currency}, {"balance", balance}});
         co_return;
     }
-    IconFlyer::flyStatIcons({{"currency", currency}, {"prize", prize}, {"balance", balance}});
+    CurrencyGrantDialog::showDialog(prize, balance, currency, message, soundName);
     co_await Dialog::waitForAllClosed();
     if (!isInterrupted()) {
         co_await TopCommon::instance->coinMeterBox->waitForAllFinishedFlying();

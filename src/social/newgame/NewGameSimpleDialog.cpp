@@ -18,6 +18,7 @@
 #include "shell/Loading.h"
 #include "shell/MainMenu.h"
 #include "social/friends/FriendsDialog.h"
+#include "social/store/PurchasingDialog.h"
 #include "social/widgets/FriendAvatar.h"
 
 namespace brackwell {
@@ -177,7 +178,7 @@ bool NewGameSimpleDialog::checkCanWager() const {
         return false;
     }
     if (PlayerData::getBalance(PlayerStat::coins) < wagerAmount) {
-        AlertDialog::showAlert("Insufficient coins", "Failed to Join Match");
+        PurchasingDialog::showDialog(wagerAmount, "challenge an opponent");
         return false;
     }
     return true;

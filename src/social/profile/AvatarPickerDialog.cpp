@@ -15,7 +15,8 @@
 namespace brackwell {
 namespace {
 
-constexpr Unlocking::Goods AVATAR{.noun = "avatar", .questionTitle = "Buy Avatar?", .command = "buyAvatar"};
+constexpr Unlocking::Goods AVATAR{
+    .noun = "avatar", .questionTitle = "Buy Avatar?", .command = "buyAvatar", .storeReason = "unlock an avatar"};
 
 } // namespace
 

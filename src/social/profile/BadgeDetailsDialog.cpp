@@ -11,7 +11,8 @@
 namespace brackwell {
 namespace {
 
-constexpr Unlocking::Goods BADGE{.noun = "badge", .questionTitle = "Buy Badge?", .command = "buyBadge"};
+constexpr Unlocking::Goods BADGE{
+    .noun = "badge", .questionTitle = "Buy Badge?", .command = "buyBadge", .storeReason = "unlock this badge"};
 
 } // namespace
 

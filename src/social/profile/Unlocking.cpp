@@ -3,6 +3,7 @@
 #include "online/api/BusyCall.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/AlertDialog.h"
+#include "social/store/PurchasingDialog.h"
 
 #include <fmt/core.h>
 
@@ -10,6 +11,7 @@ namespace brackwell::Unlocking {
 
 void offer(const Goods& goods, int price, Dictionary args, Callback<void()> onBought) {
     if (PlayerData::getBalance(PlayerStat::coins) < price) {
+        PurchasingDialog::showDialog(price, goods.storeReason);
         return;
     }
     const BusyCall purchase{.busyText = fmt::format("Unlocking {0}...", goods.noun),

@@ -10,9 +10,12 @@ struct Goods {
     const char* noun;
     const char* questionTitle;
     const char* command;
+    // Completes the store's "You don't have 1,000 to ...".
+    const char* storeReason;
 };
 
-// Asks a player who has the coins. After a yes, sends the command with `args`; `onBought` runs once it is granted.
+// Asks a player who has the coins, and sends any other to the store. After a yes, sends the command with `args`;
+// `onBought` runs once it is granted.
 void offer(const Goods& goods, int price, Dictionary args, Callback<void()> onBought);
 
 } // namespace brackwell::Unlocking

@@ -5,6 +5,7 @@
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
 #include "game/Game.h"
+#include "online/device/Share.h"
 #include "online/player/Friend.h"
 #include "online/scores/GameScore.h"
 #include "presentation/dialogs/Dialog.h"
@@ -50,7 +51,7 @@ bool isPersonalBest(const GameScore& result) {
 
 DESCRIBE(GameOverDialog) {
     BASE(DialogScript);
-    FIELDS(messageLabel, scoreLabel, gameTypeBoxes, celebration, bestBanner);
+    FIELDS(messageLabel, scoreLabel, gameTypeBoxes, celebration, bestBanner, share);
     HANDLERS(detailsButtonClicked, closeClicked);
 }
 
@@ -67,6 +68,7 @@ void GameOverDialog::init() {
     const bool didAbandon = arg("didAbandon", false);
     messageLabel->setText(messageFor(*score, didAbandon));
     scoreLabel->setText(score->scoreDisplay());
+    share->init(arg("matchId", ""), "game_score.jpg");
 
     const bool isBest = !didAbandon && isPersonalBest(*score);
     bestBanner->setActive(isBest);

@@ -8,6 +8,7 @@ namespace brackwell {
 
 class Animator;
 class Label;
+class Share;
 struct GameScore;
 enum class GameType;
 
@@ -31,6 +32,7 @@ private:
     // Has the states "Finished", "Best" and "Abandoned".
     Ref<Animator> celebration;
     Ref<Node> bestBanner;
+    Ref<Share> share;
     std::shared_ptr<GameScore> score;
 };
 

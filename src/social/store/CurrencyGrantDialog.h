@@ -23,6 +23,7 @@ private:
     static void closeCallback(const Dictionary& result);
 
     void init() override;
+    void onDestroy() override;
 
     // In the order of PlayerStat.
     std::vector<Ref<Node>> currencyIcons;

@@ -86,10 +86,10 @@ TEST_F(AvatarPickerTest, ABoughtAvatarLastsOverARestart) {
     EXPECT_TRUE(partOf("Avatar_011", "lock").isActive());
 }
 
-TEST_F(AvatarPickerTest, NothingIsOfferedToAPlayerShortOfCoins) {
+TEST_F(AvatarPickerTest, APlayerShortOfCoinsIsSentToTheStore) {
     openPicker(PRICE - 1);
     choose("node:Avatar_011");
-    EXPECT_THAT(dialogs(), ElementsAre("Avatar Picker Dialog"));
+    EXPECT_THAT(dialogs(), ElementsAre("Avatar Picker Dialog", "Purchasing Dialog"));
     EXPECT_FALSE(PlayerData::ownsAvatar(11));
 }
 

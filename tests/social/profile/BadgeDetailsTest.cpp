@@ -73,11 +73,11 @@ TEST_F(BadgeDetailsTest, ABoughtBadgeLastsOverARestart) {
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 5);
 }
 
-TEST_F(BadgeDetailsTest, NothingIsOfferedToAPlayerShortOfCoins) {
+TEST_F(BadgeDetailsTest, APlayerShortOfCoinsIsSentToTheStore) {
     launchToMenu(highRoller(PRICE - 1));
     openDetails(*this);
     choose(UNLOCK_BUTTON);
-    EXPECT_THAT(dialogs(), ElementsAre("Badge Details Dialog"));
+    EXPECT_THAT(dialogs(), ElementsAre("Badge Details Dialog", "Purchasing Dialog"));
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), PRICE - 1);
 }
 
