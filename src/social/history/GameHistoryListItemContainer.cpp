@@ -3,11 +3,12 @@
 #include "common/json/JSON.h"
 #include "engine/templates/Describe.h"
 #include "social/history/GameHistoryListItem.h"
+#include "wordguess/dialogs/WordGuessHistoryListItem.h"
 
 namespace brackwell {
 
 DESCRIBE(GameHistoryListItemContainer) {
-    FIELDS(historyListItem);
+    FIELDS(historyListItem, wordGuessListItem);
 }
 
 bool GameHistoryListItemContainer::isWordGuess(const JSON& entry) {
@@ -17,8 +18,11 @@ bool GameHistoryListItemContainer::isWordGuess(const JSON& entry) {
 void GameHistoryListItemContainer::init(const JSON& entry) {
     const bool isMatch = !isWordGuess(entry);
     historyListItem->setActive(isMatch);
+    wordGuessListItem->setActive(!isMatch);
     if (isMatch) {
         historyListItem->init(entry);
+    } else {
+        wordGuessListItem->init(entry);
     }
 }
 

@@ -7,6 +7,7 @@ namespace brackwell {
 
 class GameHistoryListItem;
 class JSON;
+class WordGuessHistoryListItem;
 
 class GameHistoryListItemContainer : public ListItem {
 public:
@@ -18,6 +19,7 @@ private:
     DESCRIBED;
 
     Ref<GameHistoryListItem> historyListItem;
+    Ref<WordGuessHistoryListItem> wordGuessListItem;
 };
 
 } // namespace brackwell

@@ -17,6 +17,7 @@
 #include "social/history/GameHistoryDialog.h"
 #include "social/matches/GamePlayerScoreListItem.h"
 #include "social/newgame/NewGameSimpleDialog.h"
+#include "wordguess/WordGuess.h"
 
 #include <fmt/core.h>
 
@@ -101,7 +102,7 @@ void GamePlayerScoresDialog::showPlayers(std::vector<JSON> players) {
 }
 
 bool GamePlayerScoresDialog::isValid() {
-    if (Game::isInProgress) {
+    if (Game::isInProgress || WordGuess::isInProgress) {
         AlertDialog::showAlert("Please finish the current game before starting a new game.", "Finish Game");
         return false;
     }

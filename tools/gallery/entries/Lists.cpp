@@ -1,5 +1,7 @@
 // The history, a match's players and words, the open matches, the leaderboards and the raffles.
+#include "engine/ui/ScrollView.h"
 #include "gallery/GalleryEntry.h"
+#include "presentation/dialogs/Dialog.h"
 #include "social/matches/GamePlayerScoresDialog.h"
 #include "social/matches/OpenMatchesDialog.h"
 
@@ -8,16 +10,20 @@ namespace {
 
 constexpr double TOASTS_SECONDS = 25;
 
+void launchAndTap(Scenario& app, const Words& taps) {
+    app.launch();
+    app.settle();
+    app.wait(TOASTS_SECONDS);
+    for (const std::string& target : taps) {
+        app.choose(target);
+    }
+}
+
 // A gallery entry that takes these taps from the menu of a player with many games behind them.
 auto withSamples(Words taps) {
     return [taps = std::move(taps)](Scenario& app) {
         app.server().control("makeSamples", {{"playerId", app.signUp()}});
-        app.launch();
-        app.settle();
-        app.wait(TOASTS_SECONDS);
-        for (const std::string& target : taps) {
-            app.choose(target);
-        }
+        launchAndTap(app, taps);
     };
 }
 
@@ -42,12 +48,47 @@ auto asNewPlayer(std::string button) {
     };
 }
 
+// Friends with the longest names and scores, who have played each other in threes.
+auto amongACrowd(Words taps) {
+    return [taps = std::move(taps)](Scenario& app) {
+        const std::string own = app.signUp();
+        Words players{own};
+        for (const char* name : {"WWWWWWWWWWWWWWWWWWWW", "Ada", "<b>Basil</b>", "Cleo", "Dev", "Esme", "Finn", "Gus"}) {
+            const Dictionary traits{{"name", name}, {"friendOf", own}, {"avatar", std::ssize(players)}};
+            players.push_back(app.server().control("makePlayer", traits).getValue("playerId", ""));
+        }
+        int score = 1234567;
+        for (const std::string& id : players) {
+            const JSON joined = app.server().control("call", {{"playerId", id},
+                                                              {"command", "joinMatch"},
+                                                              {"gameType", 0},
+                                                              {"wagerTier", 1},
+                                                              {"playerCountTier", 2},
+                                                              {"currency", "coins"}});
+            score /= 2;
+            app.server().control("call", {{"playerId", id},
+                                          {"command", "finishGame"},
+                                          {"retryId", id},
+                                          {"wordsData", ValueList{}},
+                                          {"matchId", joined.getValue("reply.response.game_match_id", "")},
+                                          {"score", id == own ? 30000 : score}});
+        }
+        launchAndTap(app, taps);
+    };
+}
+
 void historyLoading(Scenario& app) {
     app.launchToMenu();
     app.server().control("fault", {{"command", "getGameHistory"}, {"kind", "slow"}, {"seconds", 30}});
     app.harness().waitsForRequests = false;
     app.tap("node:History Button");
     app.wait(1);
+}
+
+void historyScrolled(Scenario& app) {
+    withSamples({"node:History Button"})(app);
+    Dialog::stackTop()->node().getComponentsInChildren<ScrollView>(false).at(0)->scrollToBottom();
+    app.settle();
 }
 
 void historyFailed(Scenario& app) {
@@ -75,18 +116,20 @@ const std::string RAFFLES = "node:Raffles Button";
 
 const GalleryEntry ENTRIES[]{
     {"lists-history", withSamples({HISTORY})},
+    {"lists-history-scrolled", historyScrolled},
     {"lists-history-pending", withSamples({HISTORY, "node:Pending Tab"})},
     {"lists-history-empty", asNewPlayer(HISTORY)},
     {"lists-history-loading", historyLoading},
     {"lists-history-failed", historyFailed},
     {"lists-players", fromPlayersOf(GameType::WORD_COUNT, {})},
+    {"lists-players-three", amongACrowd({HISTORY, "node:Players Button"})},
     {"lists-players-race", fromPlayersOf(GameType::PROGRESSIVE_RACE, {})},
     {"lists-players-unfinished", withSamples({HISTORY, "node:Pending Tab", "node:Players Button"})},
     {"lists-words", fromPlayersOf(GameType::WORD_COUNT, {"node:Words Button"})},
     {"lists-words-race", fromPlayersOf(GameType::PROGRESSIVE_RACE, {"node:Words Button"})},
     {"lists-open-matches", openMatches},
     {"lists-open-matches-empty", noOpenMatches},
-    {"lists-leaderboard", withSamples({LEADERBOARD, "node:Timed Filter"})},
+    {"lists-leaderboard", amongACrowd({LEADERBOARD})},
     {"lists-leaderboard-race", withSamples({LEADERBOARD, "node:Progressive Race Filter"})},
     {"lists-leaderboard-previous", withSamples({LEADERBOARD, "text:Last Week"})},
     {"lists-leaderboard-help", withSamples({LEADERBOARD, "node:Help Button"})},
