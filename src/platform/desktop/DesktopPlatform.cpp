@@ -3,9 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopPictureChooser.h"
-== == == =
 #include "platform/desktop/DesktopShareSheet.h"
-             >>>>>>> 87762f6(Add the coin store, the grant dialog, sharing and the daily reminder)
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/OpenAlAudio.h"
 #include "platform/desktop/SharedServices.h"
@@ -13,25 +11,25 @@
 #include "platform/desktop/V4l2Camera.h"
 #include "platform/headless/SilentAudio.h"
 
-                         namespace brackwell {
+namespace brackwell {
 
-    DesktopPlatform::DesktopPlatform(const PlatformOptions& options) {
-        const Clock& clock = Platform::install<Clock>(std::make_unique<SystemClock>());
-        Platform::install<Device>(std::make_unique<DesktopDevice>(options));
-        Platform::install<Window>(std::make_unique<DesktopWindow>(options));
-        if (auto audible = OpenAlAudio::openDevice()) {
-            Platform::install<Audio>(std::move(audible));
-        } else {
-            Platform::install<Audio>(std::make_unique<SilentAudio>(clock));
-        }
-        Platform::install<DeviceCamera>(std::make_unique<V4l2Camera>());
-        Platform::install<PictureChooser>(std::make_unique<DesktopPictureChooser>());
-        Platform::install<ShareSheet>(std::make_unique<DesktopShareSheet>());
-        installSharedServices(options);
+DesktopPlatform::DesktopPlatform(const PlatformOptions& options) {
+    const Clock& clock = Platform::install<Clock>(std::make_unique<SystemClock>());
+    Platform::install<Device>(std::make_unique<DesktopDevice>(options));
+    Platform::install<Window>(std::make_unique<DesktopWindow>(options));
+    if (auto audible = OpenAlAudio::openDevice()) {
+        Platform::install<Audio>(std::move(audible));
+    } else {
+        Platform::install<Audio>(std::make_unique<SilentAudio>(clock));
     }
+    Platform::install<DeviceCamera>(std::make_unique<V4l2Camera>());
+    Platform::install<PictureChooser>(std::make_unique<DesktopPictureChooser>());
+    Platform::install<ShareSheet>(std::make_unique<DesktopShareSheet>());
+    installSharedServices(options);
+}
 
-    DesktopPlatform::~DesktopPlatform() {
-        Platform::uninstallAll();
-    }
+DesktopPlatform::~DesktopPlatform() {
+    Platform::uninstallAll();
+}
 
 } // namespace brackwell

@@ -69,7 +69,7 @@ TEST_F(NewGameTest, OneCoinShortOfTheWagerOnlyASoloGameStarts) {
     openWithCoins(999);
     choose("node:Word Count");
     choose("node:Random Opponent");
-    ASSERT_THAT(dialogs(), ElementsAre("New Game Simple Dialog", testing::_));
+    ASSERT_THAT(dialogs(), ElementsAre("New Game Simple Dialog", "Purchasing Dialog"));
     Dialog::close();
 
     choose("node:Play Solo");
