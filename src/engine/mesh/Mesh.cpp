@@ -23,10 +23,11 @@ void Mesh::setPlacement(const Mat4& localToWorld) {
 void Mesh::addGrid(const Material& material, size_t columns, std::span<const Point> points) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const Rect area = material.sprite.area();
+    const float probeLight = lightProbeUsage == LightProbeUsage::ON ? 1 : 0;
     for (const Point& point : points) {
         const Point placed{placement * Vec4(point.position, 1), normalPlacement * Vec4(point.normal, 0),
                            area.min() + point.uv * area.size()};
-        vertices.push_back({placed, material.color, {material.glow, material.shine}});
+        vertices.push_back({placed, material.color, {material.glow, material.shine}, probeLight});
     }
     std::vector<std::uint32_t>& indices = batchFor(material).indices;
     for (std::uint32_t i = 0; i + columns < points.size(); ++i) {

@@ -22,6 +22,10 @@ struct Material {
     bool castsShadow = true;
 };
 
+// A mesh group has one light probe: the sky and ground light all round it. With that off, only its lamps and beam
+// count.
+enum class LightProbeUsage { OFF, ON };
+
 class Mesh {
 public:
     // In the order of drawing: backdrops come after what hides them, which saves shading those pixels.
@@ -37,6 +41,7 @@ public:
         Point point;
         Color color;
         Vec2 glowAndShine;
+        float probeLight;
     };
     struct Batch {
         Pass pass;
@@ -46,6 +51,8 @@ public:
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    // For the grids that follow.
+    LightProbeUsage lightProbeUsage = LightProbeUsage::ON;
 
     void clear();
     // For the grids that follow. It must not mirror.

@@ -25,7 +25,8 @@ MeshGroup::~MeshGroup() = default;
 void MeshGroup::refreshMesh() {
     const std::vector<Shape*> shapes = node().getComponentsInChildren<Shape>();
     const auto isUnchanged = [](const Placed& placed, const Shape* shape) {
-        return placed.shape.get() == shape && placed.placement == shape->node().worldMatrix();
+        return placed.shape.get() == shape && placed.placement == shape->node().worldMatrix() &&
+               placed.lightProbeUsage == shape->lightProbeUsage;
     };
     if (std::ranges::equal(gathered, shapes, isUnchanged)) {
         return;
@@ -33,7 +34,8 @@ void MeshGroup::refreshMesh() {
     gathered.clear();
     Mesh& mesh = renderer->startNewMesh();
     for (Shape* shape : shapes) {
-        gathered.push_back({shape, shape->node().worldMatrix()});
+        gathered.push_back({shape, shape->node().worldMatrix(), shape->lightProbeUsage});
+        mesh.lightProbeUsage = shape->lightProbeUsage;
         mesh.setPlacement(gathered.back().placement);
         shape->addTo(mesh);
     }

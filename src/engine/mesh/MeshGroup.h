@@ -8,6 +8,7 @@ namespace brackwell {
 
 class MeshRenderer;
 class Shape;
+enum class LightProbeUsage;
 
 class MeshGroup : public DrawComponent {
 public:
@@ -26,6 +27,7 @@ private:
     struct Placed {
         Ref<Shape> shape;
         Mat4 placement;
+        LightProbeUsage lightProbeUsage;
     };
 
     std::vector<Placed> gathered;

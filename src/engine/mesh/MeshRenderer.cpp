@@ -23,6 +23,7 @@ layout(location = 1) in vec3 vertexNormal;
 layout(location = 2) in vec2 vertexUv;
 layout(location = 3) in vec4 vertexColor;
 layout(location = 4) in vec2 glowAndShine;
+layout(location = 5) in float probeLight;
 uniform mat4 worldToClip, worldToBeam;
 uniform vec3 eye, sky, ground, beamColor, toBeam;
 uniform vec4 lampPlaces[6];
@@ -38,7 +39,7 @@ void main() {
     color = vec4(vertexColor.rgb * vertexColor.a, vertexColor.a);
     vec3 normal = normalize(vertexNormal);
 
-    vec3 light = mix(ground, sky, normal.y * 0.5 + 0.5);
+    vec3 light = mix(ground, sky, normal.y * 0.5 + 0.5) * probeLight;
     for (int i = 0; i < 6; ++i) {
         vec3 toLamp = lampPlaces[i].xyz - position;
         float nearness = max(1.0 - length(toLamp) / lampPlaces[i].w, 0.0);
@@ -197,7 +198,7 @@ void MeshRenderer::createObjects() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.id());
     GLuint location = 0;
     size_t offset = 0;
-    for (const int floats : {3, 3, 2, 4, 2}) {
+    for (const int floats : {3, 3, 2, 4, 2, 1}) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex), bufferOffset(offset));
         offset += floats * sizeof(float);

@@ -10,6 +10,8 @@ namespace brackwell {
 class Shape : public Component {
 public:
     Material material;
+    // This alone may change at any time.
+    LightProbeUsage lightProbeUsage = LightProbeUsage::ON;
 
     // In the node's own space.
     virtual void addTo(Mesh& mesh) const = 0;

@@ -31,6 +31,7 @@ void LibrarySubjectDialog::init() {
     }
     const auto latest =
         std::ranges::find(itemsList, &LibrarySubject::latestWithRoom(), [](const auto& item) { return item->subject; });
+    Common::jumpNearItem(*scrollRect, (*latest)->node());
     Common::scrollToShowItem(*scrollRect, contentsTransform, &(*latest)->node());
 }
 

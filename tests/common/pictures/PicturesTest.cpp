@@ -1,7 +1,9 @@
 #include "common/pictures/RenderTexToUIImage.h"
 #include "common/pictures/Textures.h"
 #include "common/pictures/UICameraViewport.h"
+#include "common/scene/Lighting.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
@@ -45,6 +47,22 @@ TEST_F(PicturesTest, ARefreshDrawsTheCameraOnceAndThenShowsTheImage) {
     view.node().destroy();
     EXPECT_FALSE(image.isActive());
     EXPECT_FALSE(find<Camera>("camera").targetTexture);
+}
+
+TEST_F(PicturesTest, AShapeWithoutItsLightProbeLosesTheSkyLight) {
+    instantiate(R"(
+        <Node>
+            <Camera root="@room" perspective="true" z="-5" clearColor="#00f"/>
+            <MeshGroup id="room" layer="8" skyLight="#fff" groundLight="#fff"><Panel extent="20 20" color="#f00"/></MeshGroup>
+        </Node>)");
+    const auto middle = [] {
+        const Bitmap picture = Renderer::capture();
+        const std::uint8_t* color = picture.pixel(picture.width / 2, picture.height / 2);
+        return std::pair<int, int>(color[0], color[2]);
+    };
+    EXPECT_GT(middle().first, 200);
+    Common::setLightProbeUsageRecursively(find("room"), LightProbeUsage::OFF);
+    EXPECT_EQ(middle(), std::pair(0, 0));
 }
 
 TEST_F(PicturesTest, AViewportFollowsItsTwoMarkers) {
