@@ -45,7 +45,8 @@ DESCRIBE(PipkinBox) {
 
 DESCRIBE(LessonStage) {
     FIELDS(highlightDarkener, holeTemplate, roundHoleTemplate, draggedTileHole);
-    FIELDS(highlighterElements, highlightRectangleTemplate, highlightCircleTemplate, handPositionLooper, boxes);
+    FIELDS(highlighterElements, highlightRectangleTemplate, highlightCircleTemplate, boxes);
+    FIELDS(handPositionLooper, uprightHand, sidewaysHand);
 }
 
 void LessonStage::open() {
@@ -83,7 +84,9 @@ void LessonStage::clearHighlights() {
     }
 }
 
-void LessonStage::showHand(Node& from, Node& to) {
+void LessonStage::showHand(Node& from, Node& to, bool isSideways) {
+    uprightHand->setActive(!isSideways);
+    sidewaysHand->setActive(isSideways);
     handFrom = &from;
     handTo = &to;
     handPositionLooper->setActive(true);

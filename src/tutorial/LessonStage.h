@@ -35,7 +35,8 @@ public:
     void highlightCircle(Node& target) { addHighlight(target, *roundHoleTemplate, highlightCircleTemplate); }
     void clearHighlights();
 
-    void showHand(Node& from, Node& to);
+    // A sideways hand reaches into the bottom right corner without leaving the screen.
+    void showHand(Node& from, Node& to, bool isSideways = false);
     void hideHand();
     bool isHandShowing() const;
 
@@ -72,6 +73,7 @@ private:
     Ref<Node> highlighterElements;
     Ref<Node> highlightRectangleTemplate, highlightCircleTemplate;
     Ref<PositionLooper> handPositionLooper;
+    Ref<Node> uprightHand, sidewaysHand;
     // In the order of PipkinPosition.
     std::vector<Ref<PipkinBox>> boxes;
 

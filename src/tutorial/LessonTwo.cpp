@@ -87,7 +87,7 @@ Task<> FTUE::doWildBenefit() {
     co_await teachWild();
 
     highlightRacks();
-    stage->cutOut(wildBenefit->node());
+    stage->highlightCircle(wildBenefit->node());
     co_await explain({"Letters that are wild are purple, and can be changed again without cost by dragging it onto the "
                       "wild meter. Beware that wild letters have no point value.",
                       "FTUE - Wild 2", TOP});
@@ -133,7 +133,7 @@ Task<> FTUE::doTrash() {
     if (const RackSlot* slot = getLetterSlot(); slot && !didTrashTile) {
         stage->cutOut(game().wordRack->node());
         setPipkinText({"Try dragging a letter from your rack to the trash.", "FTUE - Trash 3", TOP});
-        stage->showHand(*trashIcon, slot->node());
+        stage->showHand(*trashIcon, slot->node(), true);
         // The last tiles may go into a word instead.
         co_await waitUntil([this] { return didTrashTile || !getLetterSlot(); });
     }

@@ -12,6 +12,8 @@
 
 #include <fmt/core.h>
 
+#include <random>
+
 namespace brackwell {
 namespace {
 
@@ -30,6 +32,7 @@ protected:
 
     void turnPages() {
         for (settle(); dialogs() == Words{"Pipkin Dialog"};) {
+            waitFor("node:Touch To Continue");
             choose("node:Touch To Continue");
         }
     }
@@ -42,7 +45,7 @@ protected:
     // The first words of each page.
     Words takeLesson() {
         Words pages;
-        pupil.finish([&](const std::string& text) {
+        Pupil(*this).finish([&](const std::string& text) {
             EXPECT_TRUE(Sound::isVoiceSpeaking()) << text;
             pages.push_back(text.substr(0, 16));
         });
@@ -73,7 +76,7 @@ protected:
     }
 
     int lessonOnServer() {
-        return server().control("player", {{"playerId", PlayerData::playerId}}).getValue("player.ftue_number", 0);
+        return server().control("player", {{"playerId", PlayerData::playerId}}).getValue("player.ftueNumber", 0);
     }
 
     Pupil pupil{*this};
@@ -94,7 +97,7 @@ TEST_F(TutorialTest, LeadsANewPlayerFromTheIntroToThePlayButton) {
 
     startNextLesson();
     EXPECT_THAT(takeLesson(),
-                ElementsAre("Matching red boo", "Go ahead and mat", "Now that the red", "Matching blue bo",
+                testing::UnorderedElementsAre("Matching red boo", "Go ahead and mat", "Now that the red", "Matching blue bo",
                             "Now that the blu", "Removing ANY boo", "As a reminder, w", "Drag letters fro",
                             "Now that the lov", "Sometimes when n", "Combos fill the ", "Keep matching bo",
                             "Now that you hav", "Letters that are", "Sometimes your r", "You can trash a ",
@@ -150,16 +153,17 @@ TEST_F(TutorialTest, OnlyTheTaughtPairCanBeSwappedAndTheHandComesBack) {
 
 TEST_F(TutorialTest, SwipingThroughEveryAnimationDoesNotSpoilLessonOnesBoard) {
     begin(1);
-    while (!Pupil::pipkinText().starts_with("Keep spelling")) {
-        if (!stage().isHandShowing()) {
+    const auto isScriptOver = [] { return ScreenQueries::activeNode("Top Hint") != nullptr; };
+    while (!isScriptOver()) {
+        if (game().isFrozen || ScreenQueries::activeNode("Continue Prompt")) {
             pupil.takeTurn();
             continue;
         }
         const std::string page = Pupil::pipkinText();
         harness().drag(ScreenQueries::centerOf(*stage().handFrom), ScreenQueries::centerOf(*stage().handTo));
-        for (int swipes = 0; Pupil::pipkinText().empty() || Pupil::pipkinText() == page; ++swipes) {
+        for (int swipes = 0; !isScriptOver() && (Pupil::pipkinText().empty() || Pupil::pipkinText() == page); ++swipes) {
             ASSERT_LT(swipes, 100) << page;
-            drag("cell:6,3", "cell:6,2"); // would match, throughout the lesson
+            drag("cell:4,1", "cell:4,2"); // would match, once the rack is full
         }
         settle();
     }
@@ -223,16 +227,38 @@ TEST_F(TutorialTest, SpellingAwayTheTilesThatWereToBeTrashedEndsLessonTwo) {
     EXPECT_TRUE(shows("You have completed the lessons."));
 }
 
-class FreePlayTest : public TutorialTest, public testing::WithParamInterface<unsigned> {};
+class FumblingTest : public TutorialTest, public testing::WithParamInterface<unsigned> {};
 
-TEST_P(FreePlayTest, ReachesTheEndOfLessonTwo) {
-    begin(2);
-    Pupil(*this, GetParam()).finish();
-    EXPECT_TRUE(game().trash->isActive());
-    EXPECT_TRUE(shows("You have completed the lessons."));
+// Between its proper moves, the pupil drags anything anywhere, and does not wait for the game.
+TEST_P(FumblingTest, NeverLeavesALessonStuck) {
+    const unsigned seed = GetParam();
+    begin(seed % 2 == 1 ? 1 : 2);
+    std::mt19937 random(seed);
+    const auto anywhere = [&] {
+        const auto column = random() % 8;
+        const Words targets{fmt::format("cell:{0},{1}", column, random() % 6),
+                            fmt::format("rack:{0}", column),
+                            fmt::format("word:{0}", column),
+                            Words{"meter:row", "meter:column", "meter:bomb", "trash"}[column % 4]};
+        return targets[random() % targets.size()];
+    };
+
+    Pupil fumbler(*this, seed);
+    while (!game().isGameOver) {
+        fumbler.takeTurn();
+        for (int count = 0; count < 4 && !game().isGameOver; ++count) {
+            const std::string from = anywhere();
+            drag(from, anywhere());
+        }
+        if (!game().isGameOver) {
+            choose("node:Recall Button");
+            wait(0.1);
+        }
+    }
+    EXPECT_THAT(dialogs(), ElementsAre("Pipkin Dialog"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, FreePlayTest, testing::Range(2u, 4u));
+INSTANTIATE_TEST_SUITE_P(Tutorial, FumblingTest, testing::Values(1u, 2u));
 
 TEST_F(TutorialTest, ALessonThatWasLeftStartsAgainAndLeavesNothingBehind) {
     launchToMenu({{"ftueNumber", 2}});

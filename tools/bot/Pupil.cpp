@@ -61,6 +61,9 @@ void Pupil::takeTurn() {
         driver.tap(pointAt(*box->continuePrompt));
     } else if (stage().isHandShowing() || ScreenQueries::activeNode("Wild Hint")) {
         followHand();
+    } else if (box && !Game::instance->isFrozen) {
+        driver.waitFor("node:Hand");
+        followHand();
     } else {
         bot.takeTurn();
     }
@@ -80,6 +83,7 @@ void Pupil::followHand() {
 }
 
 void Pupil::playUntil(const std::string& partOfText) {
+    settle();
     while (pipkinText().find(partOfText) == std::string::npos) {
         if (Game::instance->isGameOver) {
             throw DriverError("the lesson ended before \"" + partOfText + "\"");

@@ -1,11 +1,25 @@
 #include "bot/Pupil.h"
+#include "engine/render/Canvas.h"
 #include "gallery/GalleryEntry.h"
+#include "game/Game.h"
+#include "tutorial/FTUE.h"
 
 namespace brackwell {
 namespace {
 
 // For a text box to have popped up.
 constexpr double ENTRANCE_SECONDS = 0.4;
+
+// Through the dark, and back to where it was.
+void carryTile(Scenario& app, const std::function<void()>& takePicture) {
+    const Vec2 slot = ScreenQueries::centerOf(*Game::instance->ftue->stage->handTo);
+    app.harness().press(slot);
+    app.harness().moveTo(Canvas::screenSize() / 2.0f, Harness::DRAG_FRAMES);
+    takePicture();
+    app.harness().moveTo(slot);
+    app.harness().release();
+    app.settle();
+}
 
 // Every page of the lesson, the hint that it leaves up, and its end.
 template <int LESSON>
@@ -16,7 +30,9 @@ void lesson(Scenario& app, const std::function<void()>& takePicture) {
     pupil.finish([&](const std::string& text) {
         app.wait(ENTRANCE_SECONDS);
         takePicture();
-        if (text.starts_with("Keep spelling") || text.starts_with("Now that you have a wild")) {
+        if (text.starts_with("Try dragging")) {
+            carryTile(app, takePicture);
+        } else if (text.starts_with("Keep spelling") || text.starts_with("Now that you have a wild")) {
             app.tap("cell:0,0");
             app.wait(2.5);
             takePicture();
