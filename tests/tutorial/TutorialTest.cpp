@@ -96,12 +96,12 @@ TEST_F(TutorialTest, LeadsANewPlayerFromTheIntroToThePlayButton) {
     EXPECT_EQ(lessonOnServer(), 2);
 
     startNextLesson();
-    EXPECT_THAT(takeLesson(),
-                testing::UnorderedElementsAre("Matching red boo", "Go ahead and mat", "Now that the red", "Matching blue bo",
-                            "Now that the blu", "Removing ANY boo", "As a reminder, w", "Drag letters fro",
-                            "Now that the lov", "Sometimes when n", "Combos fill the ", "Keep matching bo",
-                            "Now that you hav", "Letters that are", "Sometimes your r", "You can trash a ",
-                            "Try dragging a l"));
+    EXPECT_THAT(takeLesson(), testing::UnorderedElementsAre("Matching red boo", "Go ahead and mat", "Now that the red",
+                                                            "Matching blue bo", "Now that the blu", "Removing ANY boo",
+                                                            "As a reminder, w", "Drag letters fro", "Now that the lov",
+                                                            "Sometimes when n", "Combos fill the ", "Keep matching bo",
+                                                            "Now that you hav", "Letters that are", "Sometimes your r",
+                                                            "You can trash a ", "Try dragging a l"));
     EXPECT_EQ(lessonOnServer(), 3);
 
     choose("node:Play Button");
@@ -161,7 +161,8 @@ TEST_F(TutorialTest, SwipingThroughEveryAnimationDoesNotSpoilLessonOnesBoard) {
         }
         const std::string page = Pupil::pipkinText();
         harness().drag(ScreenQueries::centerOf(*stage().handFrom), ScreenQueries::centerOf(*stage().handTo));
-        for (int swipes = 0; !isScriptOver() && (Pupil::pipkinText().empty() || Pupil::pipkinText() == page); ++swipes) {
+        for (int swipes = 0; !isScriptOver() && (Pupil::pipkinText().empty() || Pupil::pipkinText() == page);
+             ++swipes) {
             ASSERT_LT(swipes, 100) << page;
             drag("cell:4,1", "cell:4,2"); // would match, once the rack is full
         }
@@ -236,8 +237,7 @@ TEST_P(FumblingTest, NeverLeavesALessonStuck) {
     std::mt19937 random(seed);
     const auto anywhere = [&] {
         const auto column = random() % 8;
-        const Words targets{fmt::format("cell:{0},{1}", column, random() % 6),
-                            fmt::format("rack:{0}", column),
+        const Words targets{fmt::format("cell:{0},{1}", column, random() % 6), fmt::format("rack:{0}", column),
                             fmt::format("word:{0}", column),
                             Words{"meter:row", "meter:column", "meter:bomb", "trash"}[column % 4]};
         return targets[random() % targets.size()];
