@@ -46,6 +46,11 @@ void details(Scenario& app) {
     app.settle();
 }
 
+void coinAmount(Scenario& app) {
+    details(app);
+    app.choose("node:Request Coins Button");
+}
+
 void strangerDetails(Scenario& app) {
     const FriendPtr player = launchWithFriends(app, LONG_NAMED);
     player->makeIntoFakeFriend();
@@ -99,6 +104,7 @@ const GalleryEntry LIST{"friends-list", list};
 const GalleryEntry EMPTY_LIST{"friends-list-empty", emptyList};
 const GalleryEntry PICKER{"friends-picker", picker};
 const GalleryEntry DETAILS{"friends-details", details};
+const GalleryEntry COIN_AMOUNT{"friends-details-amount", coinAmount};
 const GalleryEntry STRANGER_DETAILS{"friends-details-stranger", strangerDetails};
 const GalleryEntry CHAT{"friends-chat", chat};
 const GalleryEntry EMPTY_CHAT{"friends-chat-empty", emptyChat};

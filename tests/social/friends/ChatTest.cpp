@@ -1,0 +1,101 @@
+#include "social/friends/FriendsTest.h"
+
+#include "engine/render/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
+#include "online/api/APIManager.h"
+#include "online/player/PlayerMessage.h"
+#include "social/friends/ChatDialog.h"
+#include "social/friends/FriendDetailsDialog.h"
+
+namespace brackwell {
+namespace {
+
+class ChatTest : public FriendsTest {
+protected:
+    void adaSays(const std::string& text) {
+        callAs(ada, "sendPlayerMessage", {{"messageId", text}, {"toPlayerId", me}, {"message", text}});
+    }
+
+    void openChat() {
+        choose("node:Friends Button");
+        choose("node:Chat Button");
+    }
+
+    void write(const std::string& text) {
+        tap("node:Chat Field");
+        type(text);
+    }
+
+    static std::string bubbleLook() {
+        return ScreenQueries::activeNode("bubble")->getComponent<Image>()->sprite.name();
+    }
+};
+
+TEST_F(ChatTest, OpensAtTheNewestMessageAndFollowsOnlyWhatIsNew) {
+    launchWithAda();
+    for (int line = 1; line <= 23; ++line) {
+        adaSays("Line " + std::to_string(line) + ".");
+    }
+    APIManager::checkEvents();
+    choose("node:Friends Button");
+    EXPECT_EQ(std::ranges::count(texts(), "23"), 2) << "on the top bar and in her row";
+    choose("node:Chat Button");
+    EXPECT_TRUE(shows("Line 23."));
+    EXPECT_FALSE(shows("Line 1."));
+    EXPECT_EQ(PlayerMessage::getUnreadMessageCountTotal(), 0);
+
+    ScreenQueries::activeNode("list")->getComponent<ScrollView>()->scrollToTop();
+    FriendDetailsDialog::showDialog(Friend::find(ada));
+    choose("node:Close Button");
+    EXPECT_TRUE(shows("Line 1."));
+
+    adaSays("<size=900>Hello");
+    wait(ChatDialog::POLL_SECONDS + 1);
+    EXPECT_TRUE(shows("<size=900>Hello"));
+    choose("node:Close Button");
+    EXPECT_EQ(ScreenQueries::activeNode("Unread Messages"), nullptr);
+}
+
+TEST_F(ChatTest, AMessageShowsAtOnceAndATapSendsAFailedOneAgain) {
+    server().control("configure", {{"system", Dictionary{{"playerMessageDays", 1200}}}});
+    launchWithAda();
+    openChat();
+    EXPECT_TRUE(shows("Chat with <b>Ada"));
+    write("   ");
+    choose("node:Send Button");
+    EXPECT_TRUE(shows("No messages in the last 1,200 days."));
+    EXPECT_EQ(ScreenQueries::activeNode("Chat Field")->getComponent<TextField>()->text(), "");
+
+    spoil("sendPlayerMessage", "error");
+    allowWarning("sendPlayerMessage");
+    write(" Hello {0} ");
+    key("Return");
+    settle();
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Hello {0}", "Not sent. Tap to try again."}));
+    EXPECT_EQ(bubbleLook(), "Chat Bubble Failed");
+
+    ScreenQueries::activeNode("Chat Bubble")->getComponent<Button>()->onClick();
+    EXPECT_EQ(bubbleLook(), "Chat Bubble Sending");
+    settle();
+    EXPECT_EQ(bubbleLook(), "Chat Bubble Own");
+    choose("node:Chat Bubble");
+    EXPECT_THAT(requests("sendPlayerMessage"), testing::SizeIs(2));
+}
+
+TEST_F(ChatTest, AFailedMessageWithAnEarlierTimeMakesNothingUnreadAgain) {
+    launchWithAda();
+    server().control("advanceClock", {{"seconds", 3600}});
+    adaSays("From a server whose clock is ahead");
+    openChat();
+    waitFor("text:From a server");
+    spoil("sendPlayerMessage", "error");
+    allowWarning("sendPlayerMessage");
+    write("Hello");
+    choose("node:Send Button");
+    EXPECT_EQ(PlayerMessage::getUnreadMessageCountTotal(), 0);
+}
+
+} // namespace
+} // namespace brackwell

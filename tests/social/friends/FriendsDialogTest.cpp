@@ -1,0 +1,133 @@
+// The friends list, the ways to it, and what a player's details can do.
+#include "social/friends/FriendsTest.h"
+
+#include "online/api/APIManager.h"
+#include "online/player/PlayerData.h"
+#include "presentation/script/ScriptCommandManager.h"
+#include "social/friends/FriendDetailsDialog.h"
+#include "social/inbox/InboxData.h"
+
+namespace brackwell {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+TEST_F(FriendsTest, AnOpenListGainsWhoeverAddsThePlayer) {
+    me = launchToMenu();
+    choose("node:Friends Button");
+    EXPECT_TRUE(shows("You haven't added any friends yet."));
+
+    for (const char* name : {"Zoe", ADA}) {
+        callAs(makePlayer({{"name", name}}), "addFriend", {{"friendId", me}});
+    }
+    waitFor("text:2 friends added!");
+    EXPECT_FALSE(shows("You haven't added any friends yet."));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({ADA, "Zoe"}));
+
+    ScriptCommandManager::execute("friends");
+    EXPECT_THAT(dialogs(), ElementsAre("Friends Dialog"));
+    choose("node:Close Button");
+    choose("text:2 friends added!");
+    EXPECT_THAT(dialogs(), ElementsAre("Friends Dialog"));
+}
+
+TEST_F(FriendsTest, ThePickerOnlyPicksByRowOrByAvatar) {
+    launchWithAda();
+    choose("node:Play Button");
+    choose("node:Challenge A Friend");
+    for (const char* hidden : {"node:Add Friend Button", "node:Chat Button"}) {
+        EXPECT_THROW(tap(hidden), DriverError) << hidden;
+    }
+    choose("node:Friend Avatar");
+    EXPECT_THAT(dialogs(), ElementsAre("New Game Simple Dialog"));
+    EXPECT_TRUE(shows(ADA));
+
+    choose("text:Choose a different friend");
+    choose("node:Friend Row");
+    EXPECT_THAT(dialogs(), ElementsAre("New Game Simple Dialog"));
+}
+
+TEST_F(FriendsTest, NoChallengeIsMadeFromInsideAGame) {
+    launchWithAda();
+    run({"start", "word_count", "seed"});
+    choose("node:Menu Button");
+    choose("node:Friends Shortcut");
+    choose("node:Friend Avatar");
+    choose("node:Challenge Button");
+    dismiss("Please finish the current game before challenging");
+    EXPECT_EQ(dialogs().back(), "Friend Details Dialog");
+}
+
+TEST_F(FriendsTest, AGiftIsLimitedByTheBalanceAndARequestIsNot) {
+    launchWithAda({{"balances", Dictionary{{"coins", 5999}}}});
+    openAdasDetails();
+    const auto pickTheMost = [&](const std::string& button) {
+        choose(button);
+        drag("node:Value Slider", "node:Close Button");
+        choose("text:OK");
+    };
+    choose("node:Gift Coins Button");
+    choose("node:Close Button");
+    EXPECT_THAT(requests("giftCurrency"), IsEmpty());
+
+    pickTheMost("node:Gift Coins Button");
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 999);
+    choose("node:Gift Coins Button");
+    dismiss("1,000, which you don't have.");
+
+    pickTheMost("node:Request Coins Button");
+    EXPECT_EQ(requests("requestCurrency").at(0).getValue("amount", 0), 100000);
+    pickTheMost("node:Request Coins Button");
+    dismiss("Request failed.");
+}
+
+TEST_F(FriendsTest, ARefusedGiftCorrectsTheBalanceAndAFailedRemovalKeepsTheFriend) {
+    launchWithAda();
+    openAdasDetails();
+    server().control("setPlayer", {{"playerId", me}, {"balances", Dictionary{{"coins", 7}}}});
+    choose("node:Gift Coins Button");
+    choose("text:OK");
+    dismiss("Gift failed.");
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 7);
+
+    spoil("removeFriend", "error");
+    allowWarning("removeFriend");
+    choose("node:Unfriend Button");
+    choose("text:No");
+    EXPECT_THAT(requests("removeFriend"), IsEmpty());
+    choose("node:Unfriend Button");
+    choose("text:Yes");
+    dismiss("Server error while trying to remove the friend.");
+    EXPECT_TRUE(Friend::find(ada)->isActualFriend);
+    EXPECT_THAT(dialogs(), ElementsAre("Friends Dialog", "Friend Details Dialog"));
+}
+
+TEST_F(FriendsTest, ARequestWaitsForAnAnswerUnlessTheOtherHasAskedToo) {
+    me = launchToMenu();
+    const std::string stranger = makePlayer({{"name", ADA}});
+    Friend::create(stranger, ADA, 0, 0, "", false);
+    FriendDetailsDialog::showDialog(Friend::find(stranger));
+    choose("node:Friend Request Button");
+    waitFor("text:Friend Request Sent");
+    EXPECT_THAT(Friend::all, Not(Contains(Friend::find(stranger))));
+    choose("node:Close Button");
+
+    const std::string asker = makePlayer({{"name", "<i>Basil"}});
+    callAs(asker, "requestFriend", {{"friendId", me}});
+    APIManager::checkEvents();
+    wait(6);
+    choose("node:Inbox Button");
+    choose("node:avatar");
+    EXPECT_THAT(dialogs(), ElementsAre("Inbox Dialog", "Non-Friend Details Dialog"));
+    choose("node:Friend Request Button");
+    waitFor("text:Added friend: <i>Basil");
+    EXPECT_THAT(Friend::all, Contains(Friend::find(asker)));
+    EXPECT_THAT(InboxData::all, SizeIs(0));
+}
+
+} // namespace
+} // namespace brackwell
