@@ -121,7 +121,8 @@ TEST_F(FriendshipTest, FromAScannedCodeToARematchAndAParting) {
     openInbox(*basil, "Match results are in!");
     chooseInTurn(*basil, {"text:Players", "text:Words: 2"});
     EXPECT_THAT(basil->texts(), Contains("Score: " + Common::formatNumber(ownScore)));
-    chooseInTurn(*this, {"node:Inbox Button", "text:Players", "text:Words: 1"});
+    openInbox(*this, "Match results are in!");
+    chooseInTurn(*this, {"text:Players", "text:Words: 1"});
     EXPECT_THAT(texts(), Contains("Score: " + Common::formatNumber(basilsScore)));
 
     choose("text:Watch Replay");
