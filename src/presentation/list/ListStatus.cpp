@@ -1,27 +1,24 @@
 #include "presentation/list/ListStatus.h"
 
-#include "common/scene/SceneObjects.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
 
 namespace brackwell {
 
 DESCRIBE(ListStatus) {
-    FIELDS(loadingIndicator, emptyNotice, failedNotice, emptyLabel, emptyTexts, loadedElements);
+    FIELDS(loadingIndicator, emptyNotice, failedNotice, emptyLabel, emptyTexts);
 }
 
 void ListStatus::showLoading() {
     loadingIndicator->setActive(true);
     emptyNotice->setActive(false);
     failedNotice->setActive(false);
-    Common::setActive(loadedElements, false);
 }
 
 void ListStatus::showOutcome(bool didSucceed, bool isEmpty) {
     loadingIndicator->setActive(false);
     emptyNotice->setActive(didSucceed && isEmpty);
     failedNotice->setActive(!didSucceed);
-    Common::setActive(loadedElements, didSucceed);
 }
 
 void ListStatus::chooseEmptyText(int index) {

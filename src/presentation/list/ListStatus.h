@@ -24,8 +24,6 @@ private:
     Ref<Node> failedNotice;
     Ref<Label> emptyLabel;
     std::vector<std::string> emptyTexts;
-    // Shown only once the list has arrived.
-    std::vector<Ref<Node>> loadedElements;
 };
 
 } // namespace brackwell
