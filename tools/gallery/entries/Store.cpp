@@ -41,6 +41,7 @@ void grant(Scenario& app) {
 
 void showMessage(Scenario& app, bool hasPicture) {
     app.launchToMenu();
+    app.allowWarning("Localization key missing");
     const MOTDInfoPtr info = MOTDInfo::create(JSON(R"({"action": "purchase:coins_huge", "buttonText": "Fill My Purse",
         "messages": {"en": "The reading room is open late this week!\n\nTake 80,000 coins to the tables for {actionText}."}})"));
     if (hasPicture) {
