@@ -96,7 +96,7 @@ TEST_F(StoredResultsTest, ARefusalIsToldOnceAndAnotherPlayersResultEarnsNothing)
 TEST_F(StoredResultsTest, ANewBestIsAnnouncedAfterThePrize) {
     launchToMenu();
     store(soloResult("first", 100));
-    sitThroughRewards();
+    EXPECT_THAT(sitThroughRewards(), testing::Contains("You have earned coins for finishing a single player game!"));
     server().control("advanceClock", {{"seconds", 25 * 3600}});
     store(soloResult("better", 400));
     EXPECT_THAT(sitThroughRewards(), testing::Contains("Congratulations! You just set a new personal best score!\n\n"

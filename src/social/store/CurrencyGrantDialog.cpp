@@ -1,5 +1,6 @@
 #include "social/store/CurrencyGrantDialog.h"
 
+#include "common/scene/SceneObjects.h"
 #include "common/text/Formatting.h"
 #include "engine/Engine.h"
 #include "engine/templates/Describe.h"
@@ -37,10 +38,7 @@ void CurrencyGrantDialog::showDialog(std::int64_t grantAmount, std::int64_t bala
 }
 
 void CurrencyGrantDialog::init() {
-    const int currency = arg("currency", -1);
-    for (int index = 0; index < std::ssize(currencyIcons); ++index) {
-        currencyIcons[index]->setActive(index == currency);
-    }
+    Common::showOnly(currencyIcons, arg("currency", -1));
     messageLabel->setText(arg("message", ""));
     amountLabel->setText(Common::formatNumber(arg("grantAmount", std::int64_t{0})));
     if (const std::string sound = arg("sound", ""); !sound.empty()) {

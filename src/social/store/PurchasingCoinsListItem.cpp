@@ -34,8 +34,7 @@ void PurchasingCoinsListItem::init(IAPProductPtr pack, ClickCallback onClick) {
 }
 
 void PurchasingCoinsListItem::showSize(int smallerPackCount, bool isLargest) {
-    Common::setActive(pictures, false);
-    pictures[std::min<std::size_t>(smallerPackCount, pictures.size() - 1)]->setActive(true);
+    Common::showOnly(pictures, std::min(smallerPackCount, static_cast<int>(pictures.size()) - 1));
     Common::setActive(whileLargest, isLargest);
 }
 
