@@ -136,7 +136,7 @@ Task<> LibraryViewUI::waitToFinishPlacingBooks(JSON reply) {
 }
 
 void LibraryViewUI::matchShelvesTo(std::int64_t booksPlaced) {
-    if (booksPlaced != view3D->booksOnShelves()) {
+    if (subject->isCurrent() && booksPlaced != view3D->booksOnShelves()) {
         animatedBooks.clear();
         view3D->cleanupBooks();
         view3D->placeBooks(*subject, booksPlaced);

@@ -38,6 +38,7 @@ public:
     // === Placing books: LibraryViewPlacing.cpp
 
     void placeBookClicked();
+    bool placeLibraryBooksCallback(const std::string& request, const JSON& reply, bool success);
     bool isPlacingBooks() const { return placeAllBooksRoutine.has_value(); }
 
 private:
@@ -53,7 +54,6 @@ private:
     Task<> placeAllBooks();
     void followBookshelf(int index);
     void stopPlaceAllBooksRoutine();
-    bool placeLibraryBooksCallback(const std::string& request, const JSON& reply, bool success);
     Task<> waitToFinishPlacingBooks(JSON reply);
     void matchShelvesTo(std::int64_t booksPlaced);
     Task<> finishAnimatingAllBooks();

@@ -9,6 +9,8 @@ namespace {
 
 // Where the spine bends, across its width.
 constexpr std::array SPINE_LINES{0.0f, 0.16f, 0.5f, 0.84f, 1.0f};
+// The shelf above shades the pages, which would look grey without some light of their own.
+constexpr float PAGE_GLOW = 0.35f;
 constexpr size_t COLUMNS = SPINE_LINES.size();
 
 } // namespace
@@ -35,7 +37,7 @@ void BookModel::addTo(Mesh& mesh) const {
         top[COLUMNS + i] = {{x, extent.y, back}, {0, 1, 0}, {u, 1}};
     }
     mesh.addGrid(material, COLUMNS, spine);
-    mesh.addGrid({.color = material.color, .sprite = pagesSprite}, COLUMNS, top);
+    mesh.addGrid({.color = material.color, .sprite = pagesSprite, .glow = PAGE_GLOW}, COLUMNS, top);
 
     const auto addCover = [&](float x, float leftZ, float rightZ) {
         const Vec3 normal(rightZ - leftZ, 0, 0);

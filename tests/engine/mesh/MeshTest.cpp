@@ -1,0 +1,77 @@
+#include "engine/mesh/CameraRig.h"
+#include "engine/mesh/RayPicker.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+
+namespace brackwell {
+namespace {
+
+// A small green box before a white wall, lit from the left so that its shadow falls to the right of it.
+constexpr const char* STAGE = R"(
+<Canvas script="RayPicker" camera="@camera">
+  <With script="CameraBlender" camera="@camera" rigs="@front; @side"/>
+  <Camera id="camera" root="@group" perspective="true" farClip="20"/>
+  <MeshGroup id="group" skyLight="#404040" groundLight="#404040">
+    <CameraRig id="front" distance="5" frame="4 4"/>
+    <CameraRig id="side" distance="5" frame="4 4" rotation="0 -40 0" active="false"/>
+    <Light isBeam="true" range="12" rotation="0 45 0"/>
+    <Box id="box" color="#00ff00" extent="0.6" pos="0 -0.3 -1" script="Collider"/>
+    <Box id="wall" extent="4 4 0.1" pos="0 -2 0.05"><With script="Collider" extent="4 4 0.1"/></Box>
+  </MeshGroup>
+</Canvas>)";
+
+class MeshTest : public EngineTest {
+protected:
+    MeshTest() { instantiate(STAGE); }
+
+    static Vec2 onScreen(Vec3 point) { return find<Camera>("camera").worldToScreen(point); }
+
+    static int redAt(Vec3 point) {
+        const Bitmap picture = screenshot();
+        const IVec2 pixel = onScreen(point);
+        return picture.pixels.at(((picture.height - 1 - pixel.y) * picture.width + pixel.x) * Bitmap::BYTES_PER_PIXEL);
+    }
+};
+
+TEST_F(MeshTest, NearShapesHideAndShadeFarOnesUntilTheyMove) {
+    EXPECT_EQ(redAt({0, 0, -1.3}), 0);
+    EXPECT_GT(redAt({-1, 0, 0}), 200);
+    EXPECT_NEAR(redAt({1, 0, 0}), 0x40, 4);
+    EXPECT_EQ(Renderer::drawCalls(), 1) << "a scene at rest is not drawn anew";
+
+    find("box").setLocalPosition({0, 1, -1});
+    step();
+    EXPECT_GT(redAt({0, 0, -1.3}), 200);
+    EXPECT_GT(redAt({1, 0, 0}), 200);
+}
+
+TEST_F(MeshTest, ATapClicksTheNearestColliderUnderBothPressAndRelease) {
+    std::vector<std::string> clicks;
+    for (const char* name : {"box", "wall"}) {
+        find<Collider>(name).onClick.add({UNOWNED, [&clicks, name] { clicks.emplace_back(name); }});
+    }
+    tap(onScreen({0, 0, -1}));
+    tap(onScreen({1.5, 1.5, 0}));
+    tap(onScreen({0, 2.5, 0}));
+    drag(onScreen({0, 0, -1}), onScreen({1.5, 1.5, 0}));
+    EXPECT_THAT(clicks, testing::ElementsAre("box", "wall"));
+}
+
+TEST_F(MeshTest, TheCameraFitsItsRigsFrameAndGlidesToTheNextRig) {
+    EXPECT_NEAR(onScreen({2, 0, 0}).x, Canvas::screenSize().x, 0.5);
+
+    find("front").setActive(false);
+    find("side").setActive(true);
+    Vec3 last = find("camera").worldPosition();
+    for (int frame = 0; frame < 70; ++frame) {
+        step();
+        const Vec3 place = find("camera").worldPosition();
+        ASSERT_LT(glm::distance(std::exchange(last, place), place), 0.12);
+    }
+    EXPECT_NEAR(last.x, 5 * 0.6428, 0.01);
+}
+
+} // namespace
+} // namespace brackwell

@@ -1,0 +1,198 @@
+// The library as a player uses it, against the real server.
+#include "library/LibraryViewUI.h"
+#include "library/room/LibraryView3D.h"
+#include "shell/MainMenu.h"
+#include "support/WholeGameTest.h"
+
+namespace brackwell {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LibraryTest : public WholeGameTest {
+protected:
+    static LibraryViewUI& view() { return *MainMenu::instance->libraryView; }
+
+    void openLibrary(int subject, int booksPlaced, int books) {
+        launchToMenu(
+            {{"balances", Dictionary{{"librarySubject", subject}, {"booksPlaced", booksPlaced}, {"books", books}}}});
+        choose("node:Library Button");
+    }
+
+    // Such as "Mystery 12", and empty while the library is closed.
+    std::string room() {
+        const JSON seen = state();
+        const std::string name = seen.getValue("librarySubject", "");
+        return name.empty() ? "" : name + " " + std::to_string(seen.getValue("booksOnShelves", -1));
+    }
+
+    static std::vector<std::int64_t> subjectPlacedAndBooks() {
+        return {PlayerData::getBalance(PlayerStat::librarySubject), PlayerData::getBalance(PlayerStat::booksPlaced),
+                PlayerData::getBalance(PlayerStat::books)};
+    }
+
+    static std::string rig() { return view().view3D->currentVCam->parent()->name; }
+};
+
+TEST_F(LibraryTest, BooksEarnedInAMatchArePlacedOnTheFirstVisit) {
+    server().control("configure", {{"matchSeed", "match"}});
+    signUp();
+    preferences().setInt("did_visit_library", 0);
+    launch();
+    joinMatch(*this);
+    Bot(*this, Bot::Style::PLAIN).play(2);
+    abandon(*this);
+    choose("text:Continue");
+    const std::int64_t earned = PlayerData::getBalance(PlayerStat::books);
+    ASSERT_GT(earned, 0);
+    if (!dialogs().empty()) {
+        readPage("new personal best");
+    }
+
+    choose("node:Library Button");
+    readPage("Books are collected");
+    EXPECT_EQ(pref("did_visit_library"), "1");
+    EXPECT_FALSE(isAtMenu());
+    choose("text:Place Books");
+    EXPECT_EQ(room(), "Mystery " + std::to_string(earned));
+    EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(0, earned, 0));
+    EXPECT_TRUE(shows("no books to place"));
+
+    choose("node:Close Button");
+    EXPECT_TRUE(isAtMenu());
+    choose("node:Library Button");
+    EXPECT_THAT(dialogs(), IsEmpty());
+    EXPECT_EQ(room(), "Mystery " + std::to_string(earned));
+}
+
+TEST_F(LibraryTest, TheCameraFollowsTouchesAndThenTheBooks) {
+    openLibrary(0, 59, 3);
+    choose("bookshelf:2");
+    EXPECT_EQ(rig(), "bay2");
+    choose("bookshelf:2");
+    EXPECT_EQ(view().view3D->currentVCam, view().view3D->vCamWide);
+
+    tap("text:Place Books");
+    wait(0.85);
+    tap("bookshelf:0");
+    EXPECT_EQ(rig(), "bay0") << "a touch does nothing while books are placed";
+    EXPECT_EQ(room(), "Mystery 59");
+    EXPECT_FALSE(shows("Place Books"));
+    wait(0.6);
+    EXPECT_EQ(room(), "Mystery 62");
+    EXPECT_EQ(rig(), "bay1");
+    wait(2);
+    EXPECT_EQ(view().view3D->currentVCam, view().view3D->vCamWide);
+}
+
+TEST_F(LibraryTest, AFinishedRoomUnlocksTheNextAndItsBadgeWaitsForTheLibraryToClose) {
+    openLibrary(0, 178, 5);
+    // Also proves that the server's rooms are as large as these.
+    tap("text:Place Books");
+    wait(3);
+    EXPECT_EQ(room(), "Mystery 180");
+    EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(1, 0, 3));
+    EXPECT_FALSE(shows("A badge was earned!"));
+
+    waitFor("text:A badge was earned!");
+    EXPECT_EQ(room(), "");
+    EXPECT_TRUE(shows("finished filling the Mystery area"));
+    readPage("The Young Adult area is now unlocked.");
+    EXPECT_EQ(room(), "Young Adult 0");
+    EXPECT_TRUE(shows("Place Books"));
+}
+
+TEST_F(LibraryTest, TheLastRoomOpensAgainOnceItIsFinished) {
+    openLibrary(12, 179, 2);
+    choose("text:Place Books");
+    readPage("Watch for new areas to fill in the future.");
+    EXPECT_EQ(room(), "Gardening 180");
+    EXPECT_TRUE(shows("This area is full!"));
+    EXPECT_FALSE(shows("Place Books"));
+
+    choose("node:Subject Button");
+    wait(2);
+    EXPECT_FALSE(shows("Locked"));
+    choose("text:Adventure");
+    EXPECT_EQ(room(), "Adventure 180");
+}
+
+TEST_F(LibraryTest, AFailedCallTakesTheBooksBack) {
+    openLibrary(0, 10, 4);
+    spoil("placeLibraryBooks", "error");
+    allowWarning("placeLibraryBooks");
+    choose("text:Place Books");
+    EXPECT_EQ(room(), "");
+    readPage("take your books back off the shelves");
+    EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(0, 10, 4));
+
+    choose("node:Library Button");
+    EXPECT_EQ(room(), "Mystery 10");
+    choose("text:Place Books");
+    EXPECT_EQ(room(), "Mystery 14");
+}
+
+TEST_F(LibraryTest, WithoutANetworkNothingIsPlaced) {
+    options.environment = "prod"; // The local server counts as reachable whatever the network.
+    openLibrary(0, 10, 4);
+    network(false);
+    choose("text:Place Books");
+    EXPECT_EQ(room(), "");
+    EXPECT_TRUE(shows("No internet detected."));
+    EXPECT_THAT(requests("placeLibraryBooks"), IsEmpty());
+}
+
+TEST_F(LibraryTest, TheShelvesAreRebuiltWhenTheServerCountsOtherwise) {
+    openLibrary(0, 10, 4);
+    server().control("setPlayer", {{"playerId", PlayerData::playerId}, {"balances", Dictionary{{"books", 2}}}});
+    choose("text:Place Books");
+    EXPECT_EQ(room(), "Mystery 12");
+    EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(0, 12, 0));
+}
+
+TEST_F(LibraryTest, ASuccessWithoutADocumentAppliesNothingAndGivesTheButtonsBack) {
+    openLibrary(2, 10, 4);
+    // The server never repeats an answer unasked, so its error is overruled by hand before the first book flies.
+    spoil("placeLibraryBooks", "error");
+    allowWarning("placeLibraryBooks");
+    tap("text:Place Books");
+    wait(0.5);
+    view().placeLibraryBooksCallback("", JSON(), true);
+    settle();
+    EXPECT_EQ(room(), "Fantasy 10");
+    EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(2, 10, 4));
+    EXPECT_TRUE(shows("Place Books"));
+}
+
+TEST_F(LibraryTest, TheSubjectListOpensEveryRoomUpToTheCurrentOne) {
+    openLibrary(2, 33, 4);
+    choose("node:Subject Button");
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Filled", "Filled", "33/180", "Locked"}));
+    choose("text:Computers");
+    EXPECT_THAT(dialogs(), ElementsAre("Library Subject Dialog"));
+    choose("node:Close Button");
+    EXPECT_EQ(room(), "Fantasy 33");
+
+    choose("node:Subject Button");
+    choose("text:Mystery");
+    EXPECT_EQ(room(), "Mystery 180");
+    EXPECT_TRUE(shows("This area is full!"));
+    EXPECT_FALSE(shows("Place Books"));
+}
+
+TEST_F(LibraryTest, ABalanceThatNamesNoSubjectStillOpensARoom) {
+    launchToMenu();
+    for (const auto& [balance, expected] :
+         {std::pair<std::int64_t, const char*>{14, "Gardening 180"}, {1LL << 32, "Gardening 180"}, {-1, "Mystery 0"}}) {
+        PlayerData::setStatBalance(PlayerStat::librarySubject, balance, true);
+        choose("node:Library Button");
+        EXPECT_EQ(room(), expected);
+        choose("node:Subject Button");
+        choose("node:Close Button");
+        choose("node:Close Button");
+    }
+}
+
+} // namespace
+} // namespace brackwell
