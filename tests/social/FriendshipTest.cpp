@@ -1,5 +1,6 @@
 // A whole friendship between two real clients, through the real server.
 #include "common/text/Formatting.h"
+#include "online/api/APIManager.h"
 #include "support/WholeGameTest.h"
 
 namespace brackwell {
@@ -33,8 +34,13 @@ protected:
         }
     }
 
-    // Waits for news from the server, and follows its toast.
+    // Skips to the next poll, which brings the news.
     static void openInbox(DriverOperations& app, const std::string& toast) {
+        app.run({"skip", std::to_string(APIManager::KEEP_ALIVE_SECONDS)});
+        followToast(app, toast);
+    }
+
+    static void followToast(DriverOperations& app, const std::string& toast) {
         app.waitFor("text:" + toast);
         app.wait(TOAST_SLIDE_SECONDS);
         app.choose("text:" + toast);
@@ -121,7 +127,7 @@ TEST_F(FriendshipTest, FromAScannedCodeToARematchAndAParting) {
     openInbox(*basil, "Match results are in!");
     chooseInTurn(*basil, {"text:Players", "text:Words: 2"});
     EXPECT_THAT(basil->texts(), Contains("Score: " + Common::formatNumber(ownScore)));
-    openInbox(*this, "Match results are in!");
+    followToast(*this, "Match results are in!");
     chooseInTurn(*this, {"text:Players", "text:Words: 1"});
     EXPECT_THAT(texts(), Contains("Score: " + Common::formatNumber(basilsScore)));
 

@@ -58,6 +58,11 @@ void waitFor(Driver& driver, const Words& arguments, Dictionary& /*reply*/) {
 }
 
 const DriverCommand WAIT{"wait SECONDS", "runs frames", wait};
+const DriverCommand SKIP{"skip SECONDS", "moves the clock on, in one frame",
+                         [](Driver& driver, const Words& arguments, Dictionary&) {
+                             driver.harness.platform.clock.advance(parseNumber(arguments[0]));
+                             driver.harness.step();
+                         }};
 const DriverCommand SETTLE{"settle", "runs until a player could act; fails after 60 s", settle};
 const DriverCommand WAIT_FOR{"waitfor TARGET", "runs until the target is there; fails after 60 s", waitFor};
 
