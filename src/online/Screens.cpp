@@ -9,6 +9,7 @@
 #include "shell/MainMenu.h"
 #include "shell/TopCommon.h"
 #include "shell/flyers/CurrencyMeterBox.h"
+#include "social/account/SocialButtons.h"
 #include "social/friends/ChatDialog.h"
 #include "social/friends/FriendsDialog.h"
 #include "social/inbox/InboxData.h"
@@ -32,6 +33,10 @@ void refreshPlayerName() {
     if (MainMenu::instance) {
         MainMenu::instance->playerNameInput->setTextWithoutNotify(PlayerData::name());
     }
+}
+
+void refreshSignInButtons() {
+    SocialButtons::setCurrentStatus();
 }
 
 void refreshAvatar() {

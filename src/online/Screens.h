@@ -17,6 +17,7 @@ namespace Screens {
 void refreshMeterBoxes(PlayerStat stat, bool isImmediate);
 void refreshCounters();
 void refreshPlayerName();
+void refreshSignInButtons();
 void refreshAvatar();
 void refreshMenuButtons();
 void refreshDailyChallenge();

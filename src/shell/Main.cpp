@@ -27,6 +27,8 @@
 #include "shell/Loading.h"
 #include "shell/MainMenu.h"
 #include "shell/TouchInput.h"
+#include "shell/dev/DevLog.h"
+#include "shell/dev/DevPanel.h"
 #include "shell/results/UnreportedResults.h"
 #include "social/settings/RatingDialog.h"
 #include "wordguess/WordGuess.h"
@@ -37,8 +39,17 @@ namespace {
 // The log's own frames, which say nothing about where a line came from.
 constexpr int LOGGING_FRAMES = 4;
 
+Color colorOf(LogType level) {
+    switch (level) {
+    case LogType::INFO: return {1, 1, 1, 1};
+    case LogType::WARNING: return {1, 235 / 255.f, 4 / 255.f, 1};
+    default: return {1, 0, 0, 1};
+    }
+}
+
 // The log keeps a line that is written from in here away from its hooks, so a failure to forward starts no chain.
 void handleLog(LogType level, const std::string& line) {
+    Main::instance->devPanel->log->addLog(line, colorOf(level), Log::callStack(LOGGING_FRAMES));
     if (level == LogType::INFO || !MainMenu::didGetStartupData || !ServerLog::doLog()) {
         return;
     }
@@ -65,7 +76,7 @@ void initServices() {
 
 DESCRIBE(Main) {
     FIELDS(canvasRect, uiParents, flyingIconLayer, loading, mainMenu, connectionIssues, highlighterRenderTex);
-    FIELDS(gameScreenTemplate, wordGuessScreenTemplate);
+    FIELDS(devPanel, gameScreenTemplate, wordGuessScreenTemplate);
 }
 
 void Main::awake() {
@@ -96,6 +107,9 @@ void Main::initHighlighter() {
 
 void Main::update() {
     TouchInput::update();
+    if (TouchInput::isDevPanelGesture() && !DevPanel::isShowing()) {
+        devPanel->show();
+    }
     reportUnreportedResults();
 }
 

@@ -11,6 +11,7 @@
 namespace brackwell {
 
 class ConnectionIssues;
+class DevPanel;
 class Friend;
 class Loading;
 class MainMenu;
@@ -37,6 +38,7 @@ public:
     Ref<Loading> loading;
     Ref<MainMenu> mainMenu;
     Ref<ConnectionIssues> connectionIssues;
+    Ref<DevPanel> devPanel;
     Ref<RenderTexToUIImage> highlighterRenderTex;
 
     // === Life cycle: Main.cpp

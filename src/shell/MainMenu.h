@@ -70,6 +70,7 @@ public:
     Task<> retryConnection();
     void retryConnectionClicked();
     void createNewPlayerClicked();
+    static void signInClicked();
 
 private:
     DESCRIBED;

@@ -17,6 +17,8 @@ constexpr size_t MAX_STACK_FRAMES = 48;
 
 struct State {
     std::map<int, Hook> hooks;
+    // Looking a name up is slow, and the developer log takes a stack for every line.
+    std::map<const char*, std::string> frameNames;
     int nextHookId = 1;
     bool isVerbose = true;
     bool isInHook = false;
@@ -95,7 +97,11 @@ std::string callStack(int skippedFrames) {
 
     std::string text;
     for (size_t i = static_cast<size_t>(skippedFrames) + 1; i < frames.size() && frames[i]; ++i) {
-        text += describeFrame(frames[i]) + '\n';
+        const auto [name, isNew] = state().frameNames.try_emplace(frames[i]);
+        if (isNew) {
+            name->second = describeFrame(frames[i]);
+        }
+        text += name->second + '\n';
     }
     return text;
 }

@@ -24,6 +24,7 @@ DESCRIBE(TextField) {
     FIELD_AS("placeholderColor", style.placeholderColor);
     FIELD_AS("selectionColor", style.selectionColor);
     FIELDS(autoFocus, onChanged, onSubmit, onEndEdit);
+    HANDLERS(focus);
 }
 
 void TextField::setText(std::string_view value) {

@@ -7,6 +7,7 @@
 #include "game/letters/Rack.h"
 #include "online/scores/GameType.h"
 #include "presentation/dialogs/Dialog.h"
+#include "shell/dev/DevPanel.h"
 
 namespace brackwell {
 namespace {
@@ -55,7 +56,8 @@ void Game::createCheatLetters(std::string_view word) {
 }
 
 void Game::readDeveloperKeys() {
-    if (Dialog::isShowing() || isGameOver || isGridBusy() || isSpecialMode() || _firstHighlightBlock) {
+    if (Dialog::isShowing() || DevPanel::isShowing() || isGameOver || isGridBusy() || isSpecialMode() ||
+        _firstHighlightBlock) {
         return;
     }
     if (Input::wasKeyPressed(Key::W)) {

@@ -10,6 +10,9 @@
 #include "online/api/ServerLog.h"
 #include "online/player/BadgeType.h"
 #include "online/player/PlayerMessage.h"
+#include "online/signin/AppleSignInFunctions.h"
+#include "online/signin/FBFunctions.h"
+#include "online/signin/QYSignInFunctions.h"
 #include "platform/Platform.h"
 
 namespace brackwell::PlayerData {
@@ -84,6 +87,9 @@ void clearAndResetGame() {
     setPlayerId("");
     ownedAvatars.clear();
     wordGuessStats = {};
+    FBFunctions::disconnect();
+    AppleSignInFunctions::disconnect();
+    QYSignInFunctions::disconnect();
     Screens::clearInbox();
     Screens::refreshCounters();
     Screens::forgetTutorialIntro();
@@ -100,6 +106,14 @@ void setPlayerId(std::string id) {
     } else if (Friend::currentPlayer) {
         Friend::currentPlayer->setPlayerId(playerId);
     }
+}
+
+void switchToPlayer(std::string id) {
+    // Start-up keeps the name at hand when the server has none, so a nameless player would inherit this one.
+    if (id != playerId) {
+        setName("");
+    }
+    setPlayerId(std::move(id));
 }
 
 void setAvatarIndex(int newIndex) {
@@ -124,6 +138,7 @@ void setName(std::string_view value) {
         Friend::currentPlayer->setName(playerName);
     }
     Screens::refreshPlayerName();
+    Screens::refreshSignInButtons();
     Screens::refreshMenuButtons();
 }
 
@@ -146,7 +161,7 @@ bool isBetaTester() {
 }
 
 bool isConnected() {
-    return !fbId.empty() || !appleId.empty() || !qyLoginName.empty();
+    return FBFunctions::isConnected || AppleSignInFunctions::isConnected || QYSignInFunctions::isConnected;
 }
 
 bool isSignedOut() {

@@ -47,6 +47,8 @@ void clearAndResetGame();
 // Profile
 
 void setPlayerId(std::string id);
+// The same, for a player whose start-up data is about to be fetched.
+void switchToPlayer(std::string id);
 void setAvatarIndex(int newIndex);
 bool ownsAvatar(int index);
 // As the player typed it: escape it for a label.

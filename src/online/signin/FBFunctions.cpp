@@ -116,7 +116,7 @@ void FBFunctions::mePictureCallback(const Result& result) {
 
 Task<> FBFunctions::postScreenshot() {
     co_await endOfFrame();
-    const std::string fileName = fmt::format("Screenshot_{0}.png", Common::filenameSafe(DateTime::now().toString()));
+    const std::string fileName = fmt::format("Screenshot_{0}.png", Common::filenameSafe(DateTime::now().ToString()));
     Log::info("trying to post screenshot: {0}", fileName);
     facebook().post("me/photos",
                     {{.name = "image", .content = Renderer::capture().encodePng(), .fileName = fileName},

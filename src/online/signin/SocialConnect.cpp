@@ -51,8 +51,9 @@ void becomePlayer(const std::string& playerId, const Provider& provider, const J
 } // namespace
 
 void connectToServer(const std::string& chosenPlayerId, PleaseWaitDialog::Handle busy) {
-    APIManager::call("socialConnect", afterClosing(std::move(busy), &connectToServerCallback),
-                     {{"chosenPlayerId", chosenPlayerId}, {"fbId", PlayerData::fbId}, {"appleId", PlayerData::appleId}});
+    APIManager::call(
+        "socialConnect", afterClosing(std::move(busy), &connectToServerCallback),
+        {{"chosenPlayerId", chosenPlayerId}, {"fbId", PlayerData::fbId}, {"appleId", PlayerData::appleId}});
 }
 
 bool connectToServerCallback(const std::string& request, const JSON& reply, bool success) {

@@ -7,6 +7,8 @@
 #include "platform/desktop/FileReminders.h"
 #include "platform/desktop/SqlitePreferences.h"
 #include "platform/desktop/TestStore.h"
+#include "platform/desktop/TestAppleSignIn.h"
+#include "platform/desktop/TestFacebook.h"
 
 #include <filesystem>
 
@@ -27,6 +29,8 @@ void installSharedServices(const PlatformOptions& options) {
     Platform::install<Http>(std::make_unique<CurlHttp>(Platform::device(), options.extraCertificateFile));
     Platform::install<Store>(std::make_unique<TestStore>(dataFolder + "/" + TestStore::FOLDER_NAME));
     Platform::install<Reminders>(std::make_unique<FileReminders>(dataFolder + "/" + FileReminders::FILE_NAME));
+    Platform::install<FacebookService>(std::make_unique<TestFacebook>());
+    Platform::install<AppleSignInService>(std::make_unique<TestAppleSignIn>());
     Platform::install<ReviewPrompt>(std::make_unique<DesktopReviewPrompt>());
 }
 

@@ -7,10 +7,17 @@
 #include "engine/templates/Describe.h"
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
+
 namespace brackwell {
 namespace {
 
 constexpr float FILTERED_OUT_ALPHA = 0.5f;
+
+std::string firstCharacters(const std::string& text, int count) {
+    const auto isOneTooMany = [&count](unsigned char byte) { return (byte & 0xC0) != 0x80 && count-- == 0; };
+    return {text.begin(), std::ranges::find_if(text, isOneTooMany)};
+}
 
 } // namespace
 
@@ -30,7 +37,7 @@ void DevLog::addLog(const std::string& message, Color color, std::string stackTr
         ++all.back().line.count;
         return;
     }
-    all.push_back({.line = {Common::stringLeft(message, MAX_MESSAGE_LENGTH), color, std::move(stackTrace)}});
+    all.push_back({.line = {firstCharacters(message, MAX_MESSAGE_LENGTH), color, std::move(stackTrace)}});
     if (all.size() > MAX_LOG_ENTRIES) {
         if (all.front().row) {
             expiredRows.push_back(all.front().row);

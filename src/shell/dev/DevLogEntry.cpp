@@ -38,7 +38,7 @@ void DevLogEntry::refreshLabel() {
     const std::string repeats = shownLine.count > 1 ? fmt::format("(x{0})", shownLine.count) : "";
     std::string text = colored(shownLine.color, repeats + shownLine.text);
     if (isShowingStack) {
-        text += '\n' + colored(glm::mix(shownLine.color, Color(0, 0, 0, 1), STACK_DARKENING), shownLine.stackText);
+        text += '\n' + colored(Color::lerp(shownLine.color, Color(0, 0, 0, 1), STACK_DARKENING), shownLine.stackText);
     }
     label->setText(text);
 }

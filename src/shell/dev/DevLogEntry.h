@@ -1,7 +1,7 @@
 // One row of the on-screen log. A tap shows or hides the call stack of its line.
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace brackwell {

@@ -6,6 +6,7 @@
 #include "engine/templates/Describe.h"
 #include "engine/ui/TextField.h"
 #include "game/Game.h"
+#include "game/letters/PossibleWord.h"
 #include "online/api/APIManager.h"
 #include "online/player/PlayerData.h"
 #include "platform/Configuration.h"
@@ -19,7 +20,6 @@
 #include "shell/dev/DevLog.h"
 #include "shell/dev/DevPanelPickers.h"
 #include "social/inbox/InboxData.h"
-#include "social/motd/MOTDInfo.h"
 #include "social/settings/RatingDialog.h"
 
 namespace brackwell {
@@ -161,9 +161,6 @@ void DevPanel::clearRatingDialogPrefs() {
 }
 
 void DevPanel::clearMOTDViewInfo() {
-    for (const auto& message : MOTDInfo::all) {
-        message->clearMarkAsShown();
-    }
     Platform::preferences().save();
 }
 

@@ -19,6 +19,7 @@
 #include "presentation/sound/Sound.h"
 #include "shell/TopCommon.h"
 #include "shell/flyers/IconFlyer.h"
+#include "social/account/SocialButtons.h"
 #include "social/profile/AvatarPickerDialog.h"
 #include "social/settings/SettingsDialog.h"
 #include "social/widgets/BadgesScoller.h"
@@ -45,7 +46,7 @@ DESCRIBE(MainMenu) {
     FIELDS(libraryView, gameDownMessage, gameDownLabel, gameDownButtons);
     HANDLERS(startGameClicked, playerNameChanged, settingsClicked, updateClicked, visitClicked, privacyPolicyClicked);
     HANDLERS(dailyBonusGameClicked, offlineWordGuessClicked);
-    HANDLERS(offlineGameClicked, retryConnectionClicked, createNewPlayerClicked, avatarClicked);
+    HANDLERS(offlineGameClicked, retryConnectionClicked, createNewPlayerClicked, signInClicked, avatarClicked);
 }
 
 void MainMenu::show() {
@@ -58,6 +59,7 @@ void MainMenu::show() {
         checkContinueGame();
     }
     showNotice(nullptr);
+    SocialButtons::setCurrentStatus();
     Sound::play("Main Menu Music");
 }
 
@@ -99,6 +101,7 @@ void MainMenu::refreshButtons() {
     for (const Ref<Node>& checkmark : ftueCheckmarks) {
         checkmark->setActive(++lesson < PlayerData::ftueNumber());
     }
+    SocialButtons::setCurrentStatus();
     lastPlayDailyBonusClientDate = DailyChallenge::clientDate();
 }
 

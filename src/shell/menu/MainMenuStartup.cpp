@@ -11,6 +11,7 @@
 #include "online/api/Youtube.h"
 #include "online/player/PlayerData.h"
 #include "online/store/IAP.h"
+#include "online/signin/SocialConnect.h"
 #include "platform/Platform.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Glb.h"
@@ -20,6 +21,8 @@
 #include "shell/TopCommon.h"
 #include "shell/menu/ServerStatus.h"
 #include "shell/menu/StartupReply.h"
+#include "social/account/SignInDialog.h"
+#include "social/account/SocialButtons.h"
 
 namespace brackwell {
 namespace {
@@ -109,6 +112,7 @@ bool MainMenu::startupDataCallback(const std::string& /*request*/, const JSON& r
 Task<> MainMenu::startupDataProcess(JSON reply, JSON system) {
     const JSON player = reply.getJSON("player");
     StartupReply::applySystem(system);
+    SocialConnect::reconcileProviders(player);
     StartupReply::applyProfile(player, reply.getJsonArray("friends"));
     refreshBadges();
     setAvatarIcon();
@@ -116,12 +120,14 @@ Task<> MainMenu::startupDataProcess(JSON reply, JSON system) {
         co_return;
     }
     co_await AnalyticsEvent::init();
+    SocialConnect::reconcileOwnAccount(player);
     StartupReply::applyProgress(player);
     IAP::initializeFromStartup(reply);
 
     Loading::hide();
     didGetStartupData = true;
     TopCommon::refreshAllCounters();
+    SocialButtons::setCurrentStatus();
     if (!startIntro()) {
         continueGameIfNecessary(false);
     }
@@ -183,6 +189,10 @@ void MainMenu::createNewPlayerClicked() {
     PlayerData::setIsSignedOut(false);
     PlayerData::setDidVisitLibrary(false);
     retryConnection();
+}
+
+void MainMenu::signInClicked() {
+    SignInDialog::showDialog();
 }
 
 } // namespace brackwell

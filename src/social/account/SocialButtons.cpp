@@ -36,7 +36,8 @@ void SocialButtons::setInstanceCurrentStatus() {
     const bool hasName = !PlayerData::name().empty();
 
     setVisibility(ftueSignInButton, !isConnected && !isTutorialFinished);
-    setVisibility(signInButton, !isConnected && isTutorialFinished && hasName && Main::thisVersion >= Main::latestVersion);
+    setVisibility(signInButton,
+                  !isConnected && isTutorialFinished && hasName && Main::thisVersion >= Main::latestVersion);
     setVisibility(fbSignedInParent, FBFunctions::isConnected);
     setVisibility(appleSignedInParent, AppleSignInFunctions::isConnected);
     setVisibility(qySignedInParent, QYSignInFunctions::isConnected);

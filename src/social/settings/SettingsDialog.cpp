@@ -18,6 +18,7 @@
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/sound/Sound.h"
 #include "shell/MainMenu.h"
+#include "social/account/SocialButtons.h"
 #include "social/settings/ColorBlindDialog.h"
 #include "tutorial/LessonProgress.h"
 
@@ -72,6 +73,7 @@ void SettingsDialog::init() {
     unavailableBox->setActive(Game::isInProgress);
     resetTutorialButton->setActive(!Game::isInProgress);
     deletePlayerButton->setActive(!Game::isInProgress);
+    SocialButtons::setCurrentStatus();
 }
 
 void SettingsDialog::refreshSecondsLabel() {
