@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/letters/Letter.h"
 #include "game/letters/WordList.h"
+#include "library/LibraryViewUI.h"
 #include "library/subjects/LibrarySubject.h"
 #include "online/AnalyticsEvent.h"
 #include "online/api/APIManager.h"
@@ -107,7 +108,7 @@ void Main::initHighlighter() {
 
 void Main::update() {
     TouchInput::update();
-    if (TouchInput::isDevPanelGesture() && !DevPanel::isShowing()) {
+    if (TouchInput::isDevPanelGesture() && !mainMenu->libraryView->isActive() && !DevPanel::isShowing()) {
         devPanel->show();
     }
     reportUnreportedResults();

@@ -6,9 +6,9 @@
 #include "platform/desktop/DesktopReviewPrompt.h"
 #include "platform/desktop/FileReminders.h"
 #include "platform/desktop/SqlitePreferences.h"
-#include "platform/desktop/TestStore.h"
 #include "platform/desktop/TestAppleSignIn.h"
 #include "platform/desktop/TestFacebook.h"
+#include "platform/desktop/TestStore.h"
 
 #include <filesystem>
 

@@ -20,6 +20,7 @@
 #include "shell/dev/DevLog.h"
 #include "shell/dev/DevPanelPickers.h"
 #include "social/inbox/InboxData.h"
+#include "social/motd/MOTDInfo.h"
 #include "social/settings/RatingDialog.h"
 
 namespace brackwell {
@@ -161,6 +162,9 @@ void DevPanel::clearRatingDialogPrefs() {
 }
 
 void DevPanel::clearMOTDViewInfo() {
+    for (const MOTDInfoPtr& message : MOTDInfo::all) {
+        message->clearMarkAsShown();
+    }
     Platform::preferences().save();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "shell/Main.h"
 #include "shell/dev/DevLog.h"
+#include "social/motd/MOTDInfo.h"
 #include "social/settings/RatingDialog.h"
 
 namespace brackwell {
@@ -82,6 +83,10 @@ TEST_F(DevPanelTest, SevenQuickTapsOpenItForATesterOnly) {
     wait(0.4);
     choose("node:Close Button");
     EXPECT_FALSE(DevPanel::isShowing());
+
+    choose("node:Library Button");
+    tapQuickly(7);
+    EXPECT_FALSE(DevPanel::isShowing());
 }
 
 TEST_F(DevPanelTest, OnlyAPasswordThatIsSetUnlocks) {
@@ -123,6 +128,12 @@ TEST_F(DevPanelTest, RefreshesAndResets) {
     use("Reset Daily");
     EXPECT_THAT(requests("resetDailyBonus"), SizeIs(1));
     EXPECT_EQ(PlayerData::lastDailyChallengeDate(), "");
+
+    const MOTDInfoPtr message = MOTDInfo::create(JSON(R"({"id": "news"})"));
+    preferences().setString(message->lastShownPrefKey(), "2024-01-05");
+    use("Clear MOTD");
+    EXPECT_FALSE(pref(message->lastShownPrefKey()));
+    choose("node:Close Button");
 
     RatingDialog::setRatingCounter(3);
     use("Clear Rating");
