@@ -20,6 +20,7 @@
 #include "wordguess/grid/WordGuessDraggedLetter.h"
 #include "wordguess/grid/WordGuessGrid.h"
 #include "wordguess/grid/WordGuessKeyboardKey.h"
+#include "online/device/Share.h"
 
 namespace brackwell {
 namespace {
@@ -32,7 +33,7 @@ constexpr int LAST_HINTED_ROW = 1;
 
 DESCRIBE(WordGuess) {
     FIELDS(grid, keyboardKeys, keyboardBox, enterButtonImage, submitHintBox, submitHintOffset, draggedLetter);
-    FIELDS(resultsBox, offlineResultsBox, resultsLabels, playAgainButtonLabel, celebration);
+    FIELDS(resultsBox, offlineResultsBox, resultsLabels, playAgainButtonLabel, share, celebration);
     FIELDS(dailyBonusHeaders, dailyBonusHeaderLabel, normalHeaders, offlineHeaders, currentStreakLabel);
     FIELDS(coinMeterBox, foregroundElements, offlineWordList);
     HANDLERS(letterClicked, submitWordClicked, menuButtonClicked, settingsClicked, playGameClicked);

@@ -13,6 +13,7 @@ class Animator;
 class CoinMeterBox;
 class Image;
 class Label;
+class Share;
 class WordGuessDraggedLetter;
 class WordGuessGrid;
 class WordGuessKeyboardKey;
@@ -101,6 +102,8 @@ private:
     void lose();
     void finishGame(const std::string& resultsText, int tries);
     void reportGameResult(int tries) const;
+    void preScreenshot();
+    void postScreenshot();
 
     std::vector<Ref<WordGuessKeyboardKey>> keyboardKeys;
     Ref<Node> keyboardBox;
@@ -113,6 +116,7 @@ private:
     Ref<Node> offlineResultsBox;
     std::vector<Ref<Label>> resultsLabels;
     Ref<Label> playAgainButtonLabel;
+    Ref<Share> share;
     Ref<Node> dailyBonusHeaders;
     Ref<Label> dailyBonusHeaderLabel;
     Ref<Node> normalHeaders;

@@ -11,6 +11,7 @@
 #include "shell/MainMenu.h"
 #include "wordguess/WordGuess.h"
 #include "wordguess/grid/WordGuessGrid.h"
+#include "online/device/Share.h"
 
 namespace brackwell {
 namespace {
@@ -39,6 +40,7 @@ void WordGuess::lose() {
 
 void WordGuess::finishGame(const std::string& resultsText, int tries) {
     isInProgress = false;
+    share->init(gameId, "word_guess.jpg", {this, &WordGuess::preScreenshot}, {this, &WordGuess::postScreenshot});
     wasDailyBonus = isDailyBonus();
     isValidWord = false;
     keyboardBox->setActive(false);
@@ -50,6 +52,15 @@ void WordGuess::finishGame(const std::string& resultsText, int tries) {
     reportGameResult(tries);
     Main::setContinueData({});
     refreshPlayAgainButton();
+}
+
+// Everybody has the same daily word, so a picture of that game shows only its colours.
+void WordGuess::preScreenshot() {
+    grid->setLetterVisibility(!wasDailyBonus);
+}
+
+void WordGuess::postScreenshot() {
+    grid->setLetterVisibility(true);
 }
 
 void WordGuess::abandon() {

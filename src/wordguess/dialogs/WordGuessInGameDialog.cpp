@@ -8,13 +8,17 @@
 #include "social/inbox/InboxDialog.h"
 #include "wordguess/WordGuess.h"
 #include "wordguess/dialogs/WordGuessStatsDialog.h"
+#include "social/history/GameHistoryDialog.h"
+#include "social/rankings/LeaderboardDialog.h"
+#include "social/rankings/RaffleDialog.h"
 
 namespace brackwell {
 
 DESCRIBE(WordGuessInGameDialog) {
     BASE(DialogScript);
     FIELDS(abandonButtonLabel);
-    HANDLERS(abandonClicked, statsClicked, inboxClicked, closeClicked);
+    HANDLERS(abandonClicked, statsClicked, closeClicked);
+    HANDLERS(inboxClicked, leaderboardsClicked, rafflesClicked, historyClicked);
 }
 
 void WordGuessInGameDialog::showDialog(bool isOffline) {
@@ -55,6 +59,18 @@ void WordGuessInGameDialog::statsClicked() {
 
 void WordGuessInGameDialog::inboxClicked() {
     InboxDialog::showDialog();
+}
+
+void WordGuessInGameDialog::leaderboardsClicked() {
+    LeaderboardDialog::showDialog();
+}
+
+void WordGuessInGameDialog::rafflesClicked() {
+    RaffleDialog::showDialog();
+}
+
+void WordGuessInGameDialog::historyClicked() {
+    GameHistoryDialog::showDialog();
 }
 
 } // namespace brackwell

@@ -19,6 +19,9 @@ private:
     void quitConfirmed();
     static void statsClicked();
     static void inboxClicked();
+    static void leaderboardsClicked();
+    static void rafflesClicked();
+    static void historyClicked();
     void closeClicked() { close(); }
 
     Ref<Label> abandonButtonLabel;

@@ -2,7 +2,6 @@
 
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
-#include "presentation/dialogs/AlertDialog.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Loading.h"
 #include "wordguess/CoinText.h"
@@ -10,6 +9,7 @@
 #include "wordguess/WordGuess.h"
 #include "wordguess/dialogs/WordGuessStatsDialog.h"
 #include "wordguess/grid/WordGuessGrid.h"
+#include "social/store/PurchasingDialog.h"
 
 namespace brackwell {
 namespace {
@@ -61,7 +61,7 @@ Task<> WordGuessIntroDialog::initGrid() {
 
 Task<> WordGuessIntroDialog::startClicked() {
     if (!DailyChallenge::isAvailable() && PlayerData::getBalance(PlayerStat::coins) < WordGuess::wager()) {
-        AlertDialog::showAlert("Insufficient coins", "Failed to Start Game");
+        PurchasingDialog::showDialog(WordGuess::wager(), "play a word guess challenge");
         co_return;
     }
     if (isClosing || std::exchange(didStart, true)) {

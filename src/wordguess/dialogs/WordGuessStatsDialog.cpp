@@ -8,6 +8,7 @@
 #include "presentation/dialogs/Dialog.h"
 #include "wordguess/GuessRules.h"
 #include "wordguess/dialogs/WordGuessStatMeter.h"
+#include "online/device/Share.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ double fraction(std::int64_t part, std::int64_t whole) {
 
 DESCRIBE(WordGuessStatsDialog) {
     BASE(DialogScript);
-    FIELDS(statMeters, gamesPlayedLabel, overallSuccessLabel);
+    FIELDS(statMeters, gamesPlayedLabel, overallSuccessLabel, share);
     FIELDS(streakLabel, longestWinStreakLabel, longestWinStreakDaysLabel);
 }
 
@@ -36,6 +37,7 @@ void WordGuessStatsDialog::showDialog() {
 void WordGuessStatsDialog::init() {
     showStreaks(PlayerData::wordGuessStats);
     showCounts(PlayerData::wordGuessStats);
+    share->init(PlayerData::wordGuessStats.ToString(), "word_guess_stats.jpg");
 }
 
 // Where there is no streak, the template's texts stay.

@@ -7,6 +7,7 @@ namespace brackwell {
 
 class JSON;
 class Label;
+class Share;
 class WordGuessStatMeter;
 
 class WordGuessStatsDialog : public DialogScript {
@@ -28,6 +29,7 @@ private:
     Ref<Label> streakLabel;
     Ref<Label> longestWinStreakLabel;
     Ref<Label> longestWinStreakDaysLabel;
+    Ref<Share> share;
 };
 
 } // namespace brackwell

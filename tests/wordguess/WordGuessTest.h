@@ -1,0 +1,61 @@
+// The fixture of the word guess's scenario tests. Every game that its server starts has the answer QUILL.
+#pragma once
+
+#include "online/player/PlayerData.h"
+#include "shell/ShellTest.h"
+#include "wordguess/DailyChallenge.h"
+#include "wordguess/WordGuess.h"
+
+namespace brackwell {
+
+class WordGuessTest : public ShellTest {
+protected:
+    void SetUp() override { server().control("configure", {{"wordGuessAnswer", "QUILL"}}); }
+
+    static void start(DriverOperations& app) {
+        app.choose("text:Word Guess Challenge");
+        app.choose("node:Start Button");
+    }
+    void start() { start(*this); }
+
+    void press(const std::string& letters) {
+        for (const char letter : letters) {
+            tap(std::string("node:Key ") + letter);
+        }
+    }
+
+    void guess(const Words& words) {
+        for (const std::string& word : words) {
+            run({"guess", word});
+            settle();
+        }
+    }
+
+    Words rows() { return state().getStringArray("rows"); }
+    Words marks() { return state().getStringArray("marks"); }
+    void collectPrize() { choose("node:Collect Grant"); }
+
+    // A whole game on the server alone. Without a date, it is one for a wager.
+    void playOnServer(const std::string& playerId, const std::string& date, const Words& guesses, int tries) {
+        const auto call = [&](const char* command, Dictionary args) {
+            args["playerId"] = playerId;
+            args["command"] = command;
+            return server().control("call", args).getJSON("reply.response");
+        };
+        const JSON game = call("startBonusGame",
+                               {{"gameType", "word_guess"}, {"currency", "coins"}, {"clientDate", date}, {"wagerTier", 1}});
+        call("finishBonusGame", {{"id", game.getValue("id", "")},
+                                 {"tries", tries},
+                                 {"gameData", JSON::createJsonString(Dictionary{{"guesses", guesses}})}});
+    }
+
+    void expectOnBothSides(std::int64_t coins, const std::vector<int>& winsByGuesses) {
+        const JSON player = server().control("player", {{"playerId", PlayerData::playerId}}).getJSON("player");
+        EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), coins);
+        EXPECT_EQ(player.getValue("balances.coins", std::int64_t{-1}), coins);
+        EXPECT_EQ(PlayerData::wordGuessStats.getIntArray("winsByGuesses"), winsByGuesses);
+        EXPECT_EQ(player.getIntArray("wordGuessStats.winsByGuesses"), winsByGuesses);
+    }
+};
+
+} // namespace brackwell
