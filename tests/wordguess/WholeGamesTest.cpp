@@ -1,4 +1,5 @@
 #include "WordGuessTest.h"
+#include "platform/headless/HeadlessShareSheet.h"
 
 namespace brackwell {
 namespace {
@@ -145,6 +146,20 @@ TEST_F(WordGuessGames, AnAnswerThatIsNotFiveLettersStartsNoGame) {
     choose("text:OK");
     EXPECT_TRUE(isAtMenu());
     EXPECT_FALSE(pref("game_in_progress"));
+}
+
+TEST_F(WordGuessGames, APictureOfTheDailyGameGivesNoLetterAway) {
+    launchToMenu();
+    start();
+    guess({"STARE", "LOGIC", "BUILD", "GUILT", "QUICK", "QUILT"});
+    collectPrize();
+    harness().press(ScreenQueries::centerOf(*ScreenQueries::activeNode("Share Button")));
+    harness().release();
+    EXPECT_TRUE(harness().stepUntil([&] { return !shows("Q"); }, 1));
+    wait(1);
+    EXPECT_THAT(dynamic_cast<HeadlessShareSheet&>(Platform::service<ShareSheet>()).sharedFiles,
+                ElementsAre(testing::EndsWith("word_guess.jpg")));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Q", "Sorry...\nthe word was QUILL"}));
 }
 
 TEST_F(WordGuessGames, ALongAbsenceClosesOnlyAFinishedGame) {

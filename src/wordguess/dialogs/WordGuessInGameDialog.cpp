@@ -11,6 +11,7 @@
 #include "social/history/GameHistoryDialog.h"
 #include "social/rankings/LeaderboardDialog.h"
 #include "social/rankings/RaffleDialog.h"
+#include "social/friends/FriendsDialog.h"
 
 namespace brackwell {
 
@@ -18,7 +19,7 @@ DESCRIBE(WordGuessInGameDialog) {
     BASE(DialogScript);
     FIELDS(abandonButtonLabel);
     HANDLERS(abandonClicked, statsClicked, closeClicked);
-    HANDLERS(inboxClicked, leaderboardsClicked, rafflesClicked, historyClicked);
+    HANDLERS(inboxClicked, friendsClicked, leaderboardsClicked, rafflesClicked, historyClicked);
 }
 
 void WordGuessInGameDialog::showDialog(bool isOffline) {
@@ -59,6 +60,10 @@ void WordGuessInGameDialog::statsClicked() {
 
 void WordGuessInGameDialog::inboxClicked() {
     InboxDialog::showDialog();
+}
+
+void WordGuessInGameDialog::friendsClicked() {
+    FriendsDialog::showDialog();
 }
 
 void WordGuessInGameDialog::leaderboardsClicked() {

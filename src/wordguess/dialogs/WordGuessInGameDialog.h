@@ -19,6 +19,7 @@ private:
     void quitConfirmed();
     static void statsClicked();
     static void inboxClicked();
+    static void friendsClicked();
     static void leaderboardsClicked();
     static void rafflesClicked();
     static void historyClicked();
