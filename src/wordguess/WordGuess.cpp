@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
+#include "online/device/Share.h"
 #include "online/player/NumberTier.h"
 #include "platform/Platform.h"
 #include "presentation/sound/Sound.h"
@@ -20,7 +21,6 @@
 #include "wordguess/grid/WordGuessDraggedLetter.h"
 #include "wordguess/grid/WordGuessGrid.h"
 #include "wordguess/grid/WordGuessKeyboardKey.h"
-#include "online/device/Share.h"
 
 namespace brackwell {
 namespace {

@@ -57,6 +57,8 @@ public:
 
     // === Ending: WordGuessEnding.cpp
 
+    // For a moment after a win. The prize waits for this to be over.
+    static bool isCelebrating();
     // An online game is reported as lost.
     void abandon();
     static Task<> returnToMainMenu();

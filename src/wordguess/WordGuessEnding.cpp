@@ -5,13 +5,13 @@
 #include "engine/text/Label.h"
 #include "online/AnalyticsEvent.h"
 #include "online/api/APIManager.h"
+#include "online/device/Share.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/MainMenu.h"
 #include "wordguess/WordGuess.h"
 #include "wordguess/grid/WordGuessGrid.h"
-#include "online/device/Share.h"
 
 namespace brackwell {
 namespace {
@@ -28,6 +28,10 @@ void WordGuess::win() {
         celebration->setActive(true);
         Sound::playDelayed("Positive", VERDICT_DELAY_SECONDS);
     }
+}
+
+bool WordGuess::isCelebrating() {
+    return instance && instance->celebration->isPlaying();
 }
 
 void WordGuess::lose() {

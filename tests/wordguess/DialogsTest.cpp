@@ -12,8 +12,8 @@ using testing::SizeIs;
 using WordGuessDialogs = WordGuessTest;
 
 TEST_F(WordGuessDialogs, TheIntroOffersTheStoreToAPlayerShortOfTheWager) {
-    playOnServer(signUp("main", {{"balances", Dictionary{{"coins", 899}}}}), DailyChallenge::clientDate(), {}, 0);
-    launch();
+    launchToMenu({{"balances", Dictionary{{"coins", 899}}}});
+    spendFreeGame();
     start();
     EXPECT_THAT(dialogs(), ElementsAre("Word Guess Intro Dialog", "Purchasing Dialog"));
     EXPECT_THAT(requests("startBonusGame"), IsEmpty());
@@ -51,10 +51,9 @@ TEST_F(WordGuessDialogs, StatisticsAreSummedFromWhateverTheServerSent) {
 }
 
 TEST_F(WordGuessDialogs, APastGameOpensReadOnlyAndChangesNothing) {
-    const std::string player = signUp();
-    playOnServer(player, "2024-03-07", {"STARE", "QUILL"}, 2);
-    playOnServer(player, DailyChallenge::clientDate(), {"BUILD"}, 0);
-    launch();
+    launchToMenu();
+    playOnServer("2024-03-07", {"STARE", "QUILL"}, 2);
+    spendFreeGame();
     choose("text:History");
     choose("text:Free on March 7, 2024");
     EXPECT_THAT(dialogs(), IsEmpty());

@@ -1,5 +1,8 @@
 #include "WordGuessTest.h"
+#include "game/Game.h"
 #include "platform/headless/HeadlessShareSheet.h"
+#include "presentation/dialogs/Dialog.h"
+#include "wordguess/grid/WordGuessGrid.h"
 
 namespace brackwell {
 namespace {
@@ -39,8 +42,8 @@ TEST_F(WordGuessGames, ADailyWinPaysItsPrizeAndTheNextIsFreeAgainAtMidnight) {
 }
 
 TEST_F(WordGuessGames, AWageredLossCostsTheWagerAndTheLastRowCanStillWin) {
-    playOnServer(signUp(), DailyChallenge::clientDate(), {}, 0);
-    launch();
+    launchToMenu();
+    spendFreeGame();
     start();
     guess({"STARE", "LOGIC", "BUILD", "GUILT", "QUICK", "QUILT"});
     EXPECT_TRUE(shows("the word was QUILL"));
@@ -121,7 +124,8 @@ TEST_F(WordGuessGames, AGameKilledHalfwayGoesOnWithItsGuesses) {
 }
 
 TEST_F(WordGuessGames, ARefusedOrFailedStartGoesBackToTheMenu) {
-    playOnServer(launchToMenu(), DailyChallenge::clientDate(), {}, 0);
+    launchToMenu();
+    playOnServer(DailyChallenge::clientDate(), {}, 0);
     start();
     EXPECT_TRUE(shows("already played today's"));
     choose("text:OK");
@@ -153,13 +157,47 @@ TEST_F(WordGuessGames, APictureOfTheDailyGameGivesNoLetterAway) {
     start();
     guess({"STARE", "LOGIC", "BUILD", "GUILT", "QUICK", "QUILT"});
     collectPrize();
-    harness().press(ScreenQueries::centerOf(*ScreenQueries::activeNode("Share Button")));
-    harness().release();
-    EXPECT_TRUE(harness().stepUntil([&] { return !shows("Q"); }, 1));
-    wait(1);
-    EXPECT_THAT(dynamic_cast<HeadlessShareSheet&>(Platform::service<ShareSheet>()).sharedFiles,
-                ElementsAre(testing::EndsWith("word_guess.jpg")));
-    EXPECT_THAT(texts(), testing::IsSupersetOf({"Q", "Sorry...\nthe word was QUILL"}));
+    choose("node:Share Button");
+    const Words& files = dynamic_cast<HeadlessShareSheet&>(Platform::service<ShareSheet>()).sharedFiles;
+    ASSERT_THAT(files, ElementsAre(testing::EndsWith("word_guess.jpg")));
+
+    // The stem of an I crosses the middle of this green tile.
+    const IVec2 stem(ScreenQueries::centerOf(WordGuess::instance->grid->rows[5]->boxes[2]->node()));
+    const auto greenAtStem = [&](const Bitmap& picture) {
+        return picture.pixel(stem.x, picture.height - stem.y - 4)[1];
+    };
+    EXPECT_GT(greenAtStem(Bitmap::load(files[0]).value()), 160);
+    EXPECT_LT(greenAtStem(Harness::screenshot()), 100);
+    EXPECT_THAT(texts(), testing::Contains("Sorry...\nthe word was QUILL"));
+}
+
+TEST_F(WordGuessGames, AChallengeIsAcceptedOnlyOnceTheGameIsOverAndTakesItsScreen) {
+    const std::string player = signUp();
+    const std::string rival = server().control("makePlayer", {{"friendOf", player}}).getValue("playerId", "");
+    server().control("call", {{"playerId", rival},
+                              {"command", "joinMatch"},
+                              {"gameType", 0},
+                              {"playerCountTier", 1},
+                              {"wagerTier", 1},
+                              {"currency", "coins"},
+                              {"challengePlayerId", player}});
+    const auto accept = [&] {
+        choose("node:Menu Button");
+        choose("node:Inbox Shortcut");
+        choose("node:Accept Challenge");
+    };
+    launch();
+    wait(5);
+    start();
+    accept();
+    EXPECT_TRUE(shows("Please finish the current game"));
+    Dialog::killAllDialogs();
+
+    guess({"STARE", "LOGIC", "BUILD", "GUILT", "QUICK", "QUILT"});
+    collectPrize();
+    accept();
+    EXPECT_TRUE(Game::isInProgress);
+    EXPECT_FALSE(WordGuess::isLaunched());
 }
 
 TEST_F(WordGuessGames, ALongAbsenceClosesOnlyAFinishedGame) {

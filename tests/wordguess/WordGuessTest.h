@@ -2,6 +2,7 @@
 #pragma once
 
 #include "online/player/PlayerData.h"
+#include "shell/Main.h"
 #include "shell/ShellTest.h"
 #include "wordguess/DailyChallenge.h"
 #include "wordguess/WordGuess.h"
@@ -36,23 +37,31 @@ protected:
     void collectPrize() { choose("node:Collect Grant"); }
 
     // A whole game on the server alone. Without a date, it is one for a wager.
-    void playOnServer(const std::string& playerId, const std::string& date, const Words& guesses, int tries) {
+    void playOnServer(const std::string& date, const Words& guesses, int tries) {
         const auto call = [&](const char* command, Dictionary args) {
-            args["playerId"] = playerId;
+            args["playerId"] = PlayerData::playerId;
             args["command"] = command;
             return server().control("call", args).getJSON("reply.response");
         };
-        const JSON game = call("startBonusGame",
-                               {{"gameType", "word_guess"}, {"currency", "coins"}, {"clientDate", date}, {"wagerTier", 1}});
+        const JSON game =
+            call("startBonusGame",
+                 {{"gameType", "word_guess"}, {"currency", "coins"}, {"clientDate", date}, {"wagerTier", 1}});
         call("finishBonusGame", {{"id", game.getValue("id", "")},
                                  {"tries", tries},
                                  {"gameData", JSON::createJsonString(Dictionary{{"guesses", guesses}})}});
     }
 
+    // Abandoned on the server, which pays 100 coins. The app then fetches its data again.
+    void spendFreeGame() {
+        playOnServer(DailyChallenge::clientDate(), {"BUILD"}, 0);
+        Main::refreshGame();
+        settle();
+    }
+
     void expectOnBothSides(std::int64_t coins, const std::vector<int>& winsByGuesses) {
         const JSON player = server().control("player", {{"playerId", PlayerData::playerId}}).getJSON("player");
         EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), coins);
-        EXPECT_EQ(player.getValue("balances.coins", std::int64_t{-1}), coins);
+        EXPECT_EQ(player.getValue("coins", std::int64_t{-1}), coins);
         EXPECT_EQ(PlayerData::wordGuessStats.getIntArray("winsByGuesses"), winsByGuesses);
         EXPECT_EQ(player.getIntArray("wordGuessStats.winsByGuesses"), winsByGuesses);
     }

@@ -14,6 +14,7 @@
 #include "shell/flyers/CoinMeterBox.h"
 #include "shell/flyers/RafflesButton.h"
 #include "social/store/CurrencyGrantDialog.h"
+#include "wordguess/WordGuess.h"
 
 namespace brackwell::Rewards {
 namespace {
@@ -77,7 +78,8 @@ Task<> doStuffAfterDialogsClose(GameType gameType, bool isSinglePlayer, JSON rep
 }
 
 Task<> doDailyBonusStuffAfterDialogsClose(JSON reply) {
-    return grantPrize(std::move(reply), "You won coins from the bonus game!", "");
+    co_await waitUntil([] { return !WordGuess::isCelebrating(); });
+    co_await grantPrize(std::move(reply), "You won coins from the bonus game!", "");
 }
 
 } // namespace brackwell::Rewards

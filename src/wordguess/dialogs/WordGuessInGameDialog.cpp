@@ -5,13 +5,13 @@
 #include "engine/text/Label.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/dialogs/Dialog.h"
-#include "social/inbox/InboxDialog.h"
-#include "wordguess/WordGuess.h"
-#include "wordguess/dialogs/WordGuessStatsDialog.h"
+#include "social/friends/FriendsDialog.h"
 #include "social/history/GameHistoryDialog.h"
+#include "social/inbox/InboxDialog.h"
 #include "social/rankings/LeaderboardDialog.h"
 #include "social/rankings/RaffleDialog.h"
-#include "social/friends/FriendsDialog.h"
+#include "wordguess/WordGuess.h"
+#include "wordguess/dialogs/WordGuessStatsDialog.h"
 
 namespace brackwell {
 

@@ -4,12 +4,12 @@
 #include "engine/text/Label.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Loading.h"
+#include "social/store/PurchasingDialog.h"
 #include "wordguess/CoinText.h"
 #include "wordguess/DailyChallenge.h"
 #include "wordguess/WordGuess.h"
 #include "wordguess/dialogs/WordGuessStatsDialog.h"
 #include "wordguess/grid/WordGuessGrid.h"
-#include "social/store/PurchasingDialog.h"
 
 namespace brackwell {
 namespace {

@@ -4,11 +4,11 @@
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
 #include "online/api/ServerTime.h"
+#include "online/device/Share.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/Dialog.h"
 #include "wordguess/GuessRules.h"
 #include "wordguess/dialogs/WordGuessStatMeter.h"
-#include "online/device/Share.h"
 
 #include <algorithm>
 #include <cmath>

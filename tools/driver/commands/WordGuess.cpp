@@ -64,7 +64,8 @@ void reportGrid(Dictionary& state) {
 
 bool isBusy() {
     const WordGuess* screen = WordGuess::instance;
-    return screen && (screen->isRevealing() || (screen->isLeaving() && !Dialog::isShowing()));
+    return screen &&
+           (screen->isRevealing() || WordGuess::isCelebrating() || (screen->isLeaving() && !Dialog::isShowing()));
 }
 
 const DriverCommand GUESS{"guess WORD", "taps the word's capitals on the word-guess keyboard, and then Enter", guess};

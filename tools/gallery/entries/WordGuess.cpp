@@ -2,7 +2,6 @@
 #include "online/player/PlayerData.h"
 #include "wordguess/DailyChallenge.h"
 #include "wordguess/dialogs/WordGuessHistoryDialog.h"
-#include "wordguess/dialogs/WordGuessStatsDialog.h"
 
 namespace brackwell {
 namespace {
@@ -71,11 +70,7 @@ void dragging(Scenario& app) {
 
 void win(Scenario& app) {
     launch(app);
-    play(app, {"STARE", "LOGIC", "BUILD"});
-    app.settle();
-    // The prize would cover the screen.
-    app.network(false);
-    guess(app, {"QUILL"});
+    play(app, {"STARE", "LOGIC", "BUILD", "QUILL"});
     app.wait(1.05);
 }
 
@@ -110,22 +105,28 @@ void menu(Scenario& app) {
 
 void emptyStats(Scenario& app) {
     launch(app);
-    WordGuessStatsDialog::showDialog();
-    app.settle();
+    openIntro(app);
+    app.choose("node:Stats Button");
 }
 
 void stats(Scenario& app) {
     launch(app);
     PlayerData::wordGuessStats = JSON(R"({"winsByGuesses":[86,3,140,815,1204,622,231],"streak":{"w":12,"l":0},
                                           "longestWinStreak":{"w":148,"date":"2024-03-07 10:00:00"}})");
-    WordGuessStatsDialog::showDialog();
-    app.settle();
+    openIntro(app);
+    app.choose("node:Stats Button");
 }
 
 void emptyHistory(Scenario& app) {
     launch(app);
     WordGuessHistoryDialog::showDialog();
     app.settle();
+}
+
+void failedHistory(Scenario& app) {
+    app.server().control("fault", {{"command", "getBonusGameHistory"}, {"kind", "error"}});
+    app.allowWarning("getBonusGameHistory");
+    emptyHistory(app);
 }
 
 void history(Scenario& app) {
@@ -148,7 +149,8 @@ void history(Scenario& app) {
     playOnServer("", {"QUILL"}, 1);
     playOnServer("2024-09-28", {"STARE", "LOGIC", "BUILD", "QUILL"}, 4);
     WordGuessHistoryDialog::showDialog();
-    app.settle();
+    // Until the toasts of the badges have gone.
+    app.wait(7);
 }
 
 const GalleryEntry DAILY_INTRO{"wordguess-intro-daily", dailyIntro};
@@ -163,6 +165,7 @@ const GalleryEntry OFFLINE_MENU{"wordguess-menu-offline", offlineMenu};
 const GalleryEntry EMPTY_STATS{"wordguess-stats-empty", emptyStats};
 const GalleryEntry STATS{"wordguess-stats", stats};
 const GalleryEntry EMPTY_HISTORY{"wordguess-history-empty", emptyHistory};
+const GalleryEntry FAILED_HISTORY{"wordguess-history-failed", failedHistory};
 const GalleryEntry HISTORY{"wordguess-history", history};
 
 } // namespace
