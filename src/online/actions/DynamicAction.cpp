@@ -16,6 +16,9 @@ std::unique_ptr<DynamicAction> makeKind(const std::string& name) {
     if (name == "update") {
         return std::make_unique<DynamicActionUpdate>();
     }
+    if (name == "facebook_connect") {
+        return std::make_unique<DynamicActionFacebookConnect>();
+    }
     if (name == "close_dialog") {
         return std::make_unique<DynamicActionCloseDialog>();
     }

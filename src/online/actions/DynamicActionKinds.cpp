@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "online/api/Url.h"
 #include "online/player/PlayerData.h"
+#include "online/signin/FBFunctions.h"
 #include "online/store/IAP.h"
 #include "online/store/IAPProduct.h"
 #include "presentation/dialogs/Dialog.h"
@@ -59,6 +60,14 @@ void DynamicActionUpdate::execute() {
 
 bool DynamicActionUpdate::isValid() const {
     return Main::thisVersion < Main::latestVersion;
+}
+
+void DynamicActionFacebookConnect::execute() {
+    FBFunctions::login();
+}
+
+bool DynamicActionFacebookConnect::isValid() const {
+    return PlayerData::fbId.empty();
 }
 
 void DynamicActionCloseDialog::execute() {

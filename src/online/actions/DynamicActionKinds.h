@@ -34,6 +34,12 @@ public:
     bool isValid() const override;
 };
 
+class DynamicActionFacebookConnect : public DynamicAction {
+public:
+    void execute() override;
+    bool isValid() const override;
+};
+
 class DynamicActionCloseDialog : public DynamicAction {
 public:
     void execute() override;

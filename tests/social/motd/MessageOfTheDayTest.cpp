@@ -103,6 +103,15 @@ TEST_F(MessageOfTheDayTest, TheMostUrgentShowsEvenWithoutItsPictureAndThenCoolsD
     expectWarning("Didn't find motd data in startup data.");
 }
 
+TEST_F(MessageOfTheDayTest, AnInvitationToSignInEndsOnceThePlayerHas) {
+    const Dictionary invitation{{"action", "facebook_connect"}};
+    startUpWith({record(invitation)});
+    choose("node:Action Button");
+    type("marian");
+    choose("node:Test Sheet Main Button");
+    EXPECT_FALSE(isDue(invitation));
+}
+
 TEST_F(MessageOfTheDayTest, AnOfferNamesItsPriceAndClosesOnceBought) {
     const MOTDInfoPtr offer = MOTDInfo::create(
         JSON(record({{"action", "purchase:coins_large"}, {"messages", Dictionary{{"en", "Only {actionText}!"}}}})));
