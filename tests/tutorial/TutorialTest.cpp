@@ -30,16 +30,16 @@ protected:
         pupil.begin(lesson);
     }
 
-    void turnPages() {
-        for (settle(); dialogs() == Words{"Pipkin Dialog"};) {
-            waitFor("node:Touch To Continue");
-            choose("node:Touch To Continue");
+    static void turnPages(DriverOperations& app) {
+        for (app.settle(); app.dialogs() == Words{"Pipkin Dialog"};) {
+            app.waitFor("node:Touch To Continue");
+            app.choose("node:Touch To Continue");
         }
     }
 
-    void startNextLesson() {
-        choose("text:LEARN TO PLAY");
-        turnPages();
+    static void startNextLesson(DriverOperations& app) {
+        app.choose("text:LEARN TO PLAY");
+        turnPages(app);
     }
 
     // The first words of each page.
@@ -49,7 +49,7 @@ protected:
             EXPECT_TRUE(Sound::isVoiceSpeaking()) << text;
             pages.push_back(text.substr(0, 16));
         });
-        turnPages();
+        turnPages(*this);
         return pages;
     }
 
@@ -86,16 +86,16 @@ TEST_F(TutorialTest, LeadsANewPlayerFromTheIntroToThePlayButton) {
     launch();
     settle();
     EXPECT_TRUE(shows("I'm Pipkin, the librarian."));
-    turnPages();
+    turnPages(*this);
 
-    startNextLesson();
+    startNextLesson(*this);
     EXPECT_THAT(takeLesson(),
                 ElementsAre("Swap books to al", "When one of the ", "You can also swa", "Keep collecting ",
                             "When your rack h", "Drag letters fro", "Each word you sp", "Matching green b",
                             "Place your highe", "Matching yellow ", "Keep spelling wo"));
     EXPECT_EQ(lessonOnServer(), 2);
 
-    startNextLesson();
+    startNextLesson(*this);
     EXPECT_THAT(takeLesson(), testing::UnorderedElementsAre("Matching red boo", "Go ahead and mat", "Now that the red",
                                                             "Matching blue bo", "Now that the blu", "Removing ANY boo",
                                                             "As a reminder, w", "Drag letters fro", "Now that the lov",
@@ -106,11 +106,11 @@ TEST_F(TutorialTest, LeadsANewPlayerFromTheIntroToThePlayButton) {
 
     choose("node:Play Button");
     EXPECT_TRUE(shows("Please enter your name"));
-    turnPages();
+    turnPages(*this);
     tap("node:Player Name");
     type("Marian");
     key("Return");
-    turnPages();
+    turnPages(*this);
     choose("node:Play Button");
     EXPECT_THAT(dialogs(), ElementsAre("New Game Simple Dialog"));
 }
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, FumblingTest, testing::Values(1u, 2u));
 
 TEST_F(TutorialTest, ALessonThatWasLeftStartsAgainAndLeavesNothingBehind) {
     launchToMenu({{"ftueNumber", 2}});
-    startNextLesson();
+    startNextLesson(*this);
     pupil.playUntil("Go ahead and match");
     choose("node:Menu Button");
     choose("text:Abandon");
@@ -272,8 +272,24 @@ TEST_F(TutorialTest, ALessonThatWasLeftStartsAgainAndLeavesNothingBehind) {
     EXPECT_FALSE(ScreenQueries::activeNode("Darkener"));
     EXPECT_EQ(pref("game_in_progress"), std::nullopt);
 
-    startNextLesson();
+    startNextLesson(*this);
     EXPECT_THAT(Pupil::pipkinText(), StartsWith("Matching red books"));
+}
+
+TEST_F(TutorialTest, ALessonThatWasKilledAfterItsFirstWordStartsAgain) {
+    DriverProcess& firstRun = launchProcess("main");
+    turnPages(firstRun);
+    startNextLesson(firstRun);
+    firstRun.run({"pupil", "Matching green"});
+    ASSERT_GT(firstRun.state().getValue("score", 0), 0);
+    firstRun.pause();
+    firstRun.kill();
+
+    launch();
+    settle();
+    EXPECT_FALSE(Game::isInProgress);
+    startNextLesson(*this);
+    EXPECT_THAT(Pupil::pipkinText(), StartsWith("Swap books"));
 }
 
 TEST_F(TutorialTest, AGameThatEndsInTheMiddleOfAStepEndsTheScript) {
@@ -294,8 +310,8 @@ TEST_F(TutorialTest, ResettingItInTheSettingsBringsBackTheIntroAndLessonOne) {
     choose("text:Yes");
     EXPECT_TRUE(shows("I'm Pipkin, the librarian."));
     EXPECT_EQ(lessonOnServer(), 1);
-    turnPages();
-    startNextLesson();
+    turnPages(*this);
+    startNextLesson(*this);
     EXPECT_THAT(Pupil::pipkinText(), StartsWith("Swap books"));
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 void finishFlyingNewLetterTile(TileBase& tile) {
     Sound::play("Letter Tile Land");
-    static_cast<LetterTile&>(tile).setIsDraggable(!Game::instance || Game::instance->grid->isReady, true);
+    // The books are at rest while a swap slides or a bomb falls, but the move is not over. Its end unlocks the tile.
+    const Game* game = Game::instance;
+    static_cast<LetterTile&>(tile).setIsDraggable(!game || (game->grid->isReady && !game->isGridBusy()), true);
 }
 
 std::string withToken(const std::string& letter, const BonusTile* bonus) {

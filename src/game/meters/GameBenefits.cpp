@@ -102,6 +102,8 @@ void Game::chooseBenefitBlock(SpecialMode specialMode) {
     enableGridInteraction(false);
     // A word played now would make room for letters that a replay loses.
     enableGameButtons(false);
+    // So would trashing a tile that landed during the drag.
+    enableTileInteraction(false, false);
     isGridActionOpen = true;
 
     if (specialMode == SpecialMode::ROW) {

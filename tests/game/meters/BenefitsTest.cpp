@@ -118,6 +118,25 @@ TEST_F(BenefitsTest, ABenefitReachesThroughTheIceWhichThenReturns) {
     EXPECT_FALSE(game->isGridInteractible());
 }
 
+TEST_F(BenefitsTest, ATileThatLandsWhileABombIsAimedOrFallsStaysLockedUntilTheMoveEnds) {
+    start();
+    for (const double secondsAimed : {0.7, 1.1}) {
+        SCOPED_TRACE(secondsAimed);
+        fill(*game->bombMeter);
+        game->createCheatLetters("A");
+        const Ref<LetterTile> tile = game->letterRack->tileAt(0);
+        harness().press(Driver::locate("meter:bomb"));
+        harness().moveTo(Driver::locate("cell:4,3"), 2);
+        wait(secondsAimed);
+        harness().release();
+        harness().stepUntil([&] { return !tile->isFlying(); });
+        ASSERT_TRUE(game->bombFX->isBusy);
+        EXPECT_FALSE(tile->isDraggable());
+        settle();
+        EXPECT_TRUE(tile->isDraggable());
+    }
+}
+
 TEST_F(BenefitsTest, ABombStopsTheClockUntilTheBoardHasRefilledAndARowDoesNot) {
     start("timed");
     use(*game->rowMeter, "cell:4,3");
