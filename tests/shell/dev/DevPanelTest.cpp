@@ -192,7 +192,8 @@ TEST_F(DevPanelTest, TheLogKeepsTheNewestLinesAsLiteralTextAndCountsRepeats) {
     expectWarning("This is a test warning.");
     expectWarning("This is a test error.");
     choose("text:Show Log");
-    EXPECT_TRUE(shows("This is a test error."));
+    choose("text:This is a test error.");
+    EXPECT_TRUE(shows("This is a test error.\n")) << "A tap adds the call stack.";
 
     for (std::size_t i = 0; i < DevLog::MAX_LOG_ENTRIES; ++i) {
         Log::info("line {0}", i);

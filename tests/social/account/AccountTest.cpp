@@ -1,5 +1,6 @@
 #include "../../shell/ShellTest.h"
 #include "engine/core/Log.h"
+#include "online/actions/DynamicAction.h"
 #include "online/player/PlayerData.h"
 #include "online/signin/AppleSignInFunctions.h"
 #include "online/signin/FBFunctions.h"
@@ -212,6 +213,37 @@ TEST_F(AccountTest, AFacebookLoginThatComesToNothingLeavesThePlayerAtTheChooser)
     answerSheet("fb-1");
     EXPECT_TRUE(shows("Error while connecting to facebook."));
     EXPECT_FALSE(PlayerData::isConnected());
+}
+
+TEST_F(AccountTest, TheServersFacebookActionIsOfferedUntilThePlayerIsLinked) {
+    const std::string playerId = launchToMenu();
+    const auto action = DynamicAction::create("facebook_connect");
+    ASSERT_TRUE(action && action->isValid());
+    action->execute();
+    answerSheet("fb-1");
+    EXPECT_EQ(onServer(playerId, "fbId"), "fb-1");
+    EXPECT_FALSE(action->isValid());
+}
+
+struct RecordingFacebook : TestFacebook {
+    void get(const std::string&, ResultHandler onResult) override { onResult(Result{.picture = Bitmap::blank(128, 128)}); }
+    void post(const std::string&, const std::vector<FormField>& form, ResultHandler) override { posted = form; }
+
+    std::vector<FormField> posted;
+};
+
+TEST_F(AccountTest, FacebookGivesThePlayersPictureAndTakesAScreenshot) {
+    launchOffline();
+    const auto& facebook = Platform::install<FacebookService>(std::make_unique<RecordingFacebook>());
+    int width = 0;
+    FBFunctions::getPlayerPic({UNOWNED, [&width](const Bitmap& picture) { width = picture.width; }});
+    EXPECT_EQ(width, 128);
+
+    FBFunctions::instance->postScreenshot();
+    harness().step();
+    ASSERT_FALSE(facebook.posted.empty());
+    EXPECT_THAT(facebook.posted.front().fileName, testing::MatchesRegex("Screenshot_[^/:]+\\.png"));
+    EXPECT_TRUE(Bitmap::decode(facebook.posted.front().content));
 }
 
 TEST_F(AccountTest, AppleLinksThroughItsFullLoginAndLetsGoWhenRevoked) {
