@@ -226,7 +226,9 @@ TEST_F(AccountTest, TheServersFacebookActionIsOfferedUntilThePlayerIsLinked) {
 }
 
 struct RecordingFacebook : TestFacebook {
-    void get(const std::string&, ResultHandler onResult) override { onResult(Result{.picture = Bitmap::blank(128, 128)}); }
+    void get(const std::string&, ResultHandler onResult) override {
+        onResult(Result{.picture = Bitmap::blank(128, 128)});
+    }
     void post(const std::string&, const std::vector<FormField>& form, ResultHandler) override { posted = form; }
 
     std::vector<FormField> posted;
