@@ -48,7 +48,7 @@ void Loading::update() {
         hideFrame.reset();
         hintShowTimer.reset();
         if (isVisible()) {
-            rollUp();
+            confirmedHide();
         }
     }
     if (isVisible()) {
@@ -72,15 +72,15 @@ void Loading::rollDown() {
     isAnimatingShow = true;
     Sound::play("Roll Top Show");
     setRollTopY(offscreenY());
-    roll(0, Ease::OUT_CUBIC, {this, [this] { isAnimatingShow = false; }});
+    roll(0, Ease::OUT_CUBIC, {this, &Loading::finishShowing});
 }
 
-void Loading::rollUp() {
+void Loading::confirmedHide() {
     // A roll down that is cut short must not keep its caller waiting.
-    isAnimatingShow = false;
+    finishShowing();
     Sound::play("Roll Top Hide");
     pencilSharpeningSound = Sound::stop(pencilSharpeningSound);
-    roll(offscreenY(), Ease::IN_CUBIC, {this, [this] { rollTop->setActive(false); }});
+    roll(offscreenY(), Ease::IN_CUBIC, {this, &Loading::finishHiding});
 }
 
 void Loading::roll(float toY, Ease ease, Callback<> onComplete) {

@@ -46,7 +46,9 @@ private:
     void update() override;
     void appear(const std::string& hint);
     void rollDown();
-    void rollUp();
+    void confirmedHide();
+    void finishShowing() { isAnimatingShow = false; }
+    void finishHiding() { rollTop->setActive(false); }
     void roll(float toY, Ease ease, Callback<> onComplete);
     float offscreenY() const { return mainCanvasTransform->size().y; }
     void setRollTopY(float y);

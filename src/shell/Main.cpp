@@ -50,12 +50,16 @@ Color colorOf(LogType level) {
 
 // The log keeps a line that is written from in here away from its hooks, so a failure to forward starts no chain.
 void handleLog(LogType level, const std::string& line) {
-    Main::instance->devPanel->log->addLog(line, colorOf(level), Log::callStack(LOGGING_FRAMES));
+    const std::string stack = Log::callStack(LOGGING_FRAMES);
+    // Lines are still written while the scene is being taken down.
+    if (Main::instance && Main::instance->devPanel && Main::instance->devPanel->log) {
+        Main::instance->devPanel->log->addLog(line, colorOf(level), stack);
+    }
     if (level == LogType::INFO || !MainMenu::didGetStartupData || !ServerLog::doLog()) {
         return;
     }
     const char* kind = level == LogType::WARNING ? "WARNING" : "ERROR";
-    ServerLog::log(fmt::format("{0}: {1}\n{2}", kind, line, Log::callStack(LOGGING_FRAMES)), true);
+    ServerLog::log(fmt::format("{0}: {1}\n{2}", kind, line, stack), true);
 }
 
 void initServices() {

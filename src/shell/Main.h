@@ -104,7 +104,8 @@ private:
 
     static void reportUnreportedResults();
     // Gives whether the events and messages of the answer are to be dispatched.
-    static bool takeResultAnswer(const JSON& request, const JSON& reply);
+    static bool unreportedResultsCallback(const std::string& retryId, const std::string& requestData, const JSON& reply,
+                                          bool success);
 
     static inline bool paused = false;
     // Exists only between leaving the app and coming back.

@@ -28,6 +28,14 @@ std::optional<Integer> parseInteger(std::string_view text) {
     return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
 }
 
+bool highScoresRequestCallback(const FriendPtr& player, const JSON& reply) {
+    if (reply) {
+        player->setHighScores(reply.getJSON("highScores"));
+    }
+    Screens::refreshHighScores(player);
+    return true;
+}
+
 } // namespace
 
 std::string Friend::name() const {
@@ -105,11 +113,7 @@ bool Friend::getHighScores() {
         return true;
     }
     const auto onReply = [player = shared_from_this()](const std::string&, const JSON& reply, bool) {
-        if (reply) {
-            player->setHighScores(reply.getJSON("highScores"));
-        }
-        Screens::refreshHighScores(player);
-        return true;
+        return highScoresRequestCallback(player, reply);
     };
     highScoresTimer.reset();
     APIManager::call("getHighScores", {UNOWNED, onReply}, {{"friendId", playerId}});

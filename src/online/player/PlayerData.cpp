@@ -35,6 +35,15 @@ bool ownsBadge(BadgeType::enumIndex badge) {
     return Friend::currentPlayer && Friend::currentPlayer->ownsBadge(BadgeType::find(badge));
 }
 
+bool createPlayerCallback(const JSON& reply, const std::function<void(bool success)>& onCreated) {
+    const bool hasPlayer = !reply.getValue("playerId", "").empty();
+    if (hasPlayer) {
+        saveNewPlayer(reply);
+    }
+    onCreated(hasPlayer);
+    return true;
+}
+
 } // namespace
 
 void init() {
@@ -58,12 +67,7 @@ bool verifyPlayerId(std::function<void(bool success)> onCreated) {
         return true;
     }
     const auto onReply = [onCreated = std::move(onCreated)](const std::string&, const JSON& reply, bool) {
-        const bool hasPlayer = !reply.getValue("playerId", "").empty();
-        if (hasPlayer) {
-            saveNewPlayer(reply);
-        }
-        onCreated(hasPlayer);
-        return true;
+        return createPlayerCallback(reply, onCreated);
     };
     APIManager::call("createPlayer", {UNOWNED, onReply});
     return false;

@@ -18,6 +18,18 @@ constexpr std::int64_t NOTHING = 0;
 
 std::map<PlayerStat, std::int64_t> statBalance;
 
+bool addCurrencyCallback(const std::string& request, const JSON& reply, bool success) {
+    if (!success || !reply.getValue("failedReason", "").empty()) {
+        AlertDialog::showAlert("Failed to add currency.");
+    } else if (reply) {
+        const JSON asked = APIManager::getRequestJSON(request);
+        Screens::showGrant(asked.getValue("amount", NOTHING), reply.getValue("balance", NOTHING),
+                           Common::parseEnum(asked.getValue("currency", ""), PlayerStat::unknown),
+                           "Granted from the dev panel.");
+    }
+    return true;
+}
+
 } // namespace
 
 std::int64_t getBalance(PlayerStat currency) {
@@ -71,15 +83,7 @@ bool adjustCurrencyBalance(PlayerStat currency, std::int64_t amount) {
 }
 
 void addCurrency(PlayerStat currency, std::int64_t amount, const std::string& reason) {
-    const auto onReply = [currency, amount](const std::string&, const JSON& reply, bool success) {
-        if (!success || !reply.getValue("failedReason", "").empty()) {
-            AlertDialog::showAlert("Failed to add currency.");
-        } else if (reply) {
-            Screens::showGrant(amount, reply.getValue("balance", NOTHING), currency, "Granted from the dev panel.");
-        }
-        return true;
-    };
-    APIManager::call("addCurrency", {UNOWNED, onReply},
+    APIManager::call("addCurrency", &addCurrencyCallback,
                      {{"currency", enumName(currency)}, {"amount", amount}, {"reason", reason}});
 }
 

@@ -7,6 +7,17 @@
 #include "online/api/ServerTime.h"
 
 namespace brackwell {
+namespace {
+
+bool sendPlayerMessageCallback(PlayerMessage& sent, bool success) {
+    if (!success) {
+        sent.isSendFailure = true;
+        Screens::refreshChat();
+    }
+    return true;
+}
+
+} // namespace
 
 PlayerMessage::PlayerMessage(std::string id, FriendPtr from, FriendPtr to, std::string message, DateTime timestamp)
     : id(std::move(id)), from(std::move(from)), to(std::move(to)), message(std::move(message)), timestamp(timestamp) {}
@@ -24,11 +35,7 @@ PlayerMessagePtr PlayerMessage::create(FriendPtr from, FriendPtr to, std::string
 void PlayerMessage::sendPlayerMessage() {
     isSendFailure = false;
     const auto onReply = [sent = shared_from_this()](const std::string&, const JSON&, bool success) {
-        if (!success) {
-            sent->isSendFailure = true;
-            Screens::refreshChat();
-        }
-        return true;
+        return sendPlayerMessageCallback(*sent, success);
     };
     APIManager::call("sendPlayerMessage", {UNOWNED, onReply},
                      {{"messageId", id}, {"toPlayerId", to->playerId}, {"message", message}});

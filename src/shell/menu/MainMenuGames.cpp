@@ -19,6 +19,7 @@
 #include "social/ingame/IngameMenuDialog.h"
 #include "social/newgame/NewGameSimpleDialog.h"
 #include "tutorial/LessonProgress.h"
+#include "wordguess/WordGuess.h"
 #include "wordguess/dialogs/WordGuessIntroDialog.h"
 
 namespace brackwell {
@@ -55,6 +56,10 @@ Dictionary joinMatchArguments(GameType gameType, const Dictionary& choice) {
     return request;
 }
 
+void ftueIntroCallback(const Dictionary& /*args*/) {
+    LessonProgress::setDidIntro(true);
+}
+
 // Back to where the player came from: the new-game dialog, or the invitation in the inbox.
 void returnAfterRefusal(const Dictionary& args) {
     if (getValueWithDefault(args, "eventId", "").empty()) {
@@ -75,7 +80,7 @@ bool MainMenu::startIntro() {
           "<nobr>Quillory.</nobr>",
           "Intro - Nice To Meet You 2"},
          {"Touch \"LEARN TO PLAY\" on the main menu to start the first lesson!", "Intro - Touch Learn To Play"}},
-        DialogCallback([](const Dictionary&) { LessonProgress::setDidIntro(true); }));
+        DialogCallback(&ftueIntroCallback));
     return true;
 }
 
@@ -174,7 +179,7 @@ void MainMenu::checkContinueGame() {
 
 bool MainMenu::continueGameIfNecessary(bool allowOffline) {
     // Of two start-ups that overlap, the first has already continued it.
-    if (!Main::continueData() || Game::isInProgress) {
+    if (!Main::continueData() || Game::isInProgress || WordGuess::isInProgress) {
         return false;
     }
     if (!allowOffline && Main::continueData().getValue("isOffline", false)) {

@@ -67,18 +67,21 @@ void Main::reportUnreportedResults() {
     instance->mainMenu->reportingResults->setActive(instance->mainMenu->isShowing());
     Log::info("Attempting to report game results: {0}", entry.retryId);
     const auto onReply = [retryId = entry.retryId](const std::string& requestData, const JSON& reply, bool success) {
-        if (!success) {
-            unreportedResults().putOff(retryId);
-            return true;
-        }
-        unreportedResults().remove(retryId);
-        instance->mainMenu->reportingResults->setActive(!unreportedResults().isEmpty());
-        return takeResultAnswer(JSON(requestData), reply);
+        return unreportedResultsCallback(retryId, requestData, reply, success);
     };
     APIManager::callWithRawData(entry.requestData, {instance.get(), onReply});
 }
 
-bool Main::takeResultAnswer(const JSON& request, const JSON& reply) {
+bool Main::unreportedResultsCallback(const std::string& retryId, const std::string& requestData, const JSON& reply,
+                                     bool success) {
+    if (!success) {
+        unreportedResults().putOff(retryId);
+        return true;
+    }
+    unreportedResults().remove(retryId);
+    instance->mainMenu->reportingResults->setActive(!unreportedResults().isEmpty());
+
+    const JSON request(requestData);
     // The events and messages of an answer are for whoever played the game, who may have signed out since.
     const bool isOwn = request.getValue("playerId", "") == PlayerData::playerId;
     if (!reply || reply.getValue("isAlreadyFinished", false)) {

@@ -41,7 +41,11 @@ void takeBalance(const JSON& reply) {
     const std::int64_t balance = reply.getValue("balance", std::int64_t{0});
     if (balance > PlayerData::getBalance(currency)) {
         IconFlyer::flyStatIcons({{"currency", currency}, {"balance", balance}});
-    } else if (balance < PlayerData::getBalance(currency)) {
+        return;
+    }
+    // An earlier gain may still be in the air, with a balance that is older than this one.
+    IconFlyer::cleanupAllFlyingIcons();
+    if (balance != PlayerData::getBalance(currency)) {
         PlayerData::setStatBalance(currency, balance, true);
     }
 }

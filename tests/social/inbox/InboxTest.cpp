@@ -152,6 +152,19 @@ TEST_F(InboxTest, WhatThePlayerCannotAffordIsNotSent) {
     EXPECT_EQ(serverCoins(), START_COINS);
 }
 
+TEST_F(InboxTest, CoinsSentWhileAGiftIsInTheAirStaySent) {
+    adaSends("giftCurrency", {{"friendId", me}, {"amount", 500}});
+    adaAsksFor(2000);
+    openInbox();
+    tap("node:Collect Gift");
+    wait(0.5);
+    ASSERT_EQ(PlayerData::getBalance(PlayerStat::coins), START_COINS);
+
+    tap("node:Send Coins");
+    settle();
+    expectCoins(START_COINS + 500 - 2000);
+}
+
 TEST_F(InboxTest, DecliningAfterAFailedSendKeepsTheCoins) {
     adaAsksFor(2000);
     openInbox();
