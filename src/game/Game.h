@@ -396,8 +396,12 @@ private:
 
     // --- Saving, replays, the menu and the end
 
-    // A meter is about to fire, or a tile is on its way.
+    // A meter is about to fire, or a bonus or a free tile is on its way.
     bool isRewardPending() const;
+    // Whether a move made now would overtake a reward that comes before it in the replay.
+    bool isTooEarlyToRecord() const;
+    // Makes the move once the rewards have landed. Till then the screen takes no touches.
+    Task<> holdMove(Callback<> move);
     Task<> saveOnceRewardsHaveLanded();
     Dictionary takeSnapshot() const;
     bool canContinueFrom(const JSON& data) const;

@@ -5,6 +5,8 @@
 #include "driver/Scenario.h"
 #include "engine/core/Log.h"
 #include "game/Game.h"
+#include "game/meters/CollectionMeter.h"
+#include "game/panels/GameTypeUI.h"
 #include "online/scores/GameScore.h"
 
 #include <fmt/format.h>
@@ -17,7 +19,7 @@ namespace {
 
 constexpr const char* USAGE = R"(Usage: quillory-bot [OPTION...]
 
-Plays whole games offline by touches, and prints a line for each. Every word-count game is then replayed with other
+Plays whole games offline by touches, and reports on each. Every word-count game is then replayed with other
 unseeded draws, and must end in the same position. Stops with status 1 at the first fault, warning or error.
 
   --games N                           how many (default: 6)
@@ -31,6 +33,26 @@ const Words TYPES{"word_count", "timed", "race"};
 const Words STYLES{"plain", "careful"};
 
 using Options = std::map<std::string, std::string>;
+
+using Thresholds = std::map<const CollectionMeter*, int>;
+
+Thresholds meterThresholds() {
+    Thresholds thresholds;
+    for (const CollectionMeter* meter : Game::instance->ui->collectionMeters) {
+        thresholds[meter] = meter->amountToArm;
+    }
+    return thresholds;
+}
+
+// Each use of a meter has raised its threshold by one step.
+void printMeterUses(const Thresholds& atStart) {
+    Words uses;
+    for (const CollectionMeter* meter : Game::instance->ui->collectionMeters) {
+        const int count = (meter->amountToArm - atStart.at(meter)) / std::max(meter->progressiveAmountToArm, 1);
+        uses.push_back(fmt::format("{0} {1}", enumName(meter->specialMode), count));
+    }
+    fmt::print("  meters fired: {0}\n", fmt::join(uses, ", "));
+}
 
 void checkReplay(Scenario& app, Bot& bot, int number) {
     const Words played = GameRecord::position();
@@ -55,12 +77,15 @@ void playGame(Scenario& app, const Options& options, int number) {
 
     Common::seedRandom(number);
     app.run({"start", type, fmt::format("bot {0}", number)});
+    app.settle();
+    const Thresholds thresholds = meterThresholds();
     Bot bot(app, Bot::styleNamed(style), number);
     bot.play();
     const Bot::Tally& tally = bot.tally;
     fmt::print("{0} after {1} swaps, {2} words, {3} trashes, {4} wilds, {5} benefits\n",
                Game::instance->newScore->scoreDisplay(), tally.swaps, tally.words, tally.trashes, tally.wilds,
                tally.benefits);
+    printMeterUses(thresholds);
     if (Game::instance->shouldSaveReplay()) {
         checkReplay(app, bot, number);
     }

@@ -89,6 +89,14 @@ ValueList savePlayedWords(const std::vector<PlayedWord>& words) {
     return entries;
 }
 
+// A tile of that kind, or anything in the flight layer, where the free tiles are.
+template <class Tile>
+bool isAnyFlying(const Game& game) {
+    return std::ranges::any_of(game.node().getComponentsInChildren<Tile>(), &Tile::isFlying) ||
+           std::ranges::any_of(game.flightLayer->children(),
+                               [](const auto& child) { return Tween::isRunning(*child); });
+}
+
 void announceContinuation(GameType gameType) {
     if (gameType == GameType::WORD_COUNT) {
         Message::show("Continuing Unfinished Game");
@@ -125,12 +133,11 @@ Task<> Game::saveOnceRewardsHaveLanded() {
 }
 
 bool Game::isAnyTileFlying() const {
-    return std::ranges::any_of(node().getComponentsInChildren<TileBase>(), &TileBase::isFlying) ||
-           std::ranges::any_of(flightLayer->children(), [](const auto& child) { return Tween::isRunning(*child); });
+    return isAnyFlying<TileBase>(*this);
 }
 
 bool Game::isRewardPending() const {
-    return isAnyTileFlying() || std::ranges::any_of(ui->collectionMeters, &CollectionMeter::isAboutToFire);
+    return isAnyFlying<BonusTile>(*this) || std::ranges::any_of(ui->collectionMeters, &CollectionMeter::isAboutToFire);
 }
 
 Dictionary Game::takeSnapshot() const {

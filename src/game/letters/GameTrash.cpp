@@ -23,7 +23,13 @@ void Game::dropTileOnTrash(LetterTile* tile) {
 
     const bool costsWord = trashedTileCount() == Score::TRASH_TILE_WORD_LOSS_COUNT - 1;
     const bool wouldEndGame = costsWord && wordsRemaining() == 1;
-    if (wouldEndGame && (possibleWordCount() > 0 || !hasMaxTiles())) {
+    // A free word that is on its way changes what this tile costs.
+    if (wouldEndGame && isTooEarlyToRecord()) {
+        holdMove({tile, [this, tile] { dropTileOnTrash(tile); }});
+        return;
+    }
+    // A replay holds only trashes that were allowed.
+    if (wouldEndGame && !isReplay && (possibleWordCount() > 0 || !hasMaxTiles())) {
         AlertDialog::showAlert("Trashing one more tile would result in losing your last word and ending your game. "
                                "Since there are possible words to spell with your current letters, trashing isn't "
                                "allowed in this situation.",

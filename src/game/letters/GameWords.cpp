@@ -91,8 +91,12 @@ void Game::wordChanged(const std::string& word, int wordScore) {
 }
 
 void Game::playWordClicked() {
-    // The button is still lit while two swapped books slide. A replay plays a word only after their cascade.
     if (isGridBusy()) {
+        return;
+    }
+    // A bonus on its way may land under the word, and a free tile may make it not the last.
+    if (isTooEarlyToRecord()) {
+        holdMove({this, &Game::playWordClicked});
         return;
     }
     const bool canStillTrash = trashedTileCount() < Score::TRASH_TILE_WORD_LOSS_COUNT - 1;

@@ -3,6 +3,7 @@
 #include "common/json/JSON.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/input/HitArea.h"
 #include "game/Game.h"
 #include "game/board/Block.h"
 #include "game/board/BlockGrid.h"
@@ -53,6 +54,19 @@ void Game::recordMove(Dictionary move) {
     }
 }
 
+bool Game::isTooEarlyToRecord() const {
+    return shouldSaveReplay() && !isFTUE() && isRewardPending();
+}
+
+Task<> Game::holdMove(Callback<> move) {
+    replayMask->setEnabled(true);
+    co_await waitUntil([this] { return !isRewardPending(); });
+    replayMask->setEnabled(false);
+    if (!isGameOver && !isLeaving) {
+        move();
+    }
+}
+
 void Game::restoreContinuedReplayMove(const std::vector<JSON>& moveJsonArray) {
     for (const JSON& saved : moveJsonArray) {
         moves.push_back(ReplayMove::restore(saved));
@@ -63,7 +77,8 @@ Task<> Game::doNextReplayMove() {
     isBusyReplayingMove = true;
     // Books fall for random times, so a move made while a reward is on its way would sometimes get it and sometimes
     // not.
-    co_await waitUntil([this] { return !introAnimation->isActive() && !isGridBusy() && !isRewardPending(); });
+    co_await waitUntil(
+        [this] { return !introAnimation->isActive() && !isGridBusy() && !isAnyTileFlying() && !isRewardPending(); });
     if (isGameOver) {
         co_return;
     }
