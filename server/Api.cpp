@@ -47,12 +47,15 @@ Dictionary runOnce(const Command& command, const Call& call) {
 }
 
 void addNews(const Call& call, Dictionary& response) {
-    if (call.args.flag("sendEvents", true)) {
+    const bool sendsEvents = call.args.flag("sendEvents", true);
+    if (sendsEvents) {
         if (ValueList events = Events::waitingFor(call, call.playerId); !events.empty()) {
             response["events"] = std::move(events);
         }
     }
-    if (call.args.flag("sendMessages", true)) {
+    // A client drops the messages of a player whom it doesn't know, so they must not overtake the news of a new friend.
+    const bool withholdsFriend = !sendsEvents && Friends::hasUntoldFriend(call, call.playerId);
+    if (call.args.flag("sendMessages", true) && !withholdsFriend) {
         const std::string after = call.args.json().getValue("messagesAfterTimestamp", "");
         if (ValueList messages = Friends::messagesAfter(call, call.playerId, after); !messages.empty()) {
             response["playerMessages"] = std::move(messages);

@@ -24,6 +24,11 @@ void linkAndTell(const Context& context, const std::string& playerId, const std:
     }
 }
 
+bool hasUntoldFriend(const Context& context, const std::string& playerId) {
+    return context.db.exists("SELECT 1 FROM events WHERE player_id = ? AND type = ?",
+                             {playerId, EventType::FRIEND_ADDED});
+}
+
 void unlink(const Context& context, const std::string& oneId, const std::string& otherId) {
     context.db.run("DELETE FROM friends WHERE player_id IN (?1, ?2) AND friend_id IN (?1, ?2)", {oneId, otherId});
     Events::withdraw(context, EventType::FRIEND_ADDED, oneId, otherId);

@@ -10,6 +10,8 @@ bool areFriends(const Context& context, const std::string& oneId, const std::str
 void link(const Context& context, const std::string& oneId, const std::string& otherId);
 // Links them and tells the friend, who was not there to see it.
 void linkAndTell(const Context& context, const std::string& playerId, const std::string& friendId);
+// Whether somebody has become a friend whom the player's client has yet to acknowledge.
+bool hasUntoldFriend(const Context& context, const std::string& playerId);
 void unlink(const Context& context, const std::string& oneId, const std::string& otherId);
 
 // Takes the coins at once; the friend collects them from the inbox.

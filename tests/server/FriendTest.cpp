@@ -87,5 +87,16 @@ TEST_F(ServerFriends, ChatDeliversEachMessageOnceEvenWithinOneSecond) {
     EXPECT_TRUE(fetch(bob).empty());
 }
 
+TEST_F(ServerFriends, ANewFriendsFirstMessageDoesNotOvertakeTheNewsOfTheFriendship) {
+    const Dictionary withoutEvents{{"sendEvents", "0"}};
+    ok(ann, "addFriend", {{"friendId", bob}});
+    ok(ann, "sendPlayerMessage", {{"messageId", "first"}, {"toPlayerId", bob}, {"message", "Hello"}});
+    EXPECT_FALSE(ok(bob, "useWordHint", withoutEvents).hasKey("playerMessages"));
+    EXPECT_TRUE(ok(bob, "checkEvents").hasKey("playerMessages"));
+
+    ok(bob, "acknowledgeEvent", idOf(event(bob, "friend_added")));
+    EXPECT_TRUE(ok(bob, "useWordHint", withoutEvents).hasKey("playerMessages"));
+}
+
 } // namespace
 } // namespace brackwell::server

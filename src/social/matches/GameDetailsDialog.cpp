@@ -16,7 +16,7 @@ namespace brackwell {
 DESCRIBE(GameDetailsDialog) {
     BASE(DialogScript);
     FIELDS(scoreLabel, wordsHeaderLabel, gameTypeIcons, entryTemplate, noWordsNotice, replayableContent);
-    HANDLERS(watchReplayClicked);
+    HANDLERS(watchReplayClicked, closeClicked);
 }
 
 void GameDetailsDialog::show(std::shared_ptr<GameScore> gameScore, FriendPtr player) {
@@ -31,7 +31,8 @@ void GameDetailsDialog::init() {
     scoreLabel->setText((gameType == GameType::PROGRESSIVE_RACE ? "Time: " : "Score: ") + gameScore->scoreDisplay());
     wordsHeaderLabel->setText(fmt::format("{0} Words Played", gameScore->words.size()));
     Common::showOnly(gameTypeIcons, static_cast<int>(gameType));
-    replayableContent->setActive(gameType == GameType::WORD_COUNT && gameScore->replay);
+    const bool hasSoundReplay = !gameScore->replay.getValue("random_hash", "").empty();
+    replayableContent->setActive(gameType == GameType::WORD_COUNT && hasSoundReplay);
     noWordsNotice->setActive(gameScore->words.empty());
 
     int rank = 0;

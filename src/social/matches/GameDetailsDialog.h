@@ -16,6 +16,7 @@ public:
     static void show(std::shared_ptr<GameScore> gameScore, std::shared_ptr<Friend> player);
 
     void watchReplayClicked();
+    void closeClicked() { close(); }
 
 private:
     DESCRIBED;

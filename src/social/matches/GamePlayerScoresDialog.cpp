@@ -27,7 +27,7 @@ DESCRIBE(GamePlayerScoresDialog) {
     BASE(DialogScript);
     FIELDS(headerLabel, listStatus, playerScoreTemplate, progressiveTimeTemplate, unfinishedMatchInfo);
     FIELDS(playAgainButtons, rematchButton, rematchButtonLabel, rematchUnavailable);
-    HANDLERS(rematchClicked, singlePlayerClicked);
+    HANDLERS(rematchClicked, singlePlayerClicked, closeClicked);
 }
 
 void GamePlayerScoresDialog::show(std::string matchId, bool isFinishedMatch, GameType gameType,
@@ -46,7 +46,8 @@ void GamePlayerScoresDialog::init() {
     randomHash = arg("randomHash", "");
     headerLabel->setText("Loading Players...");
     listStatus->showLoading();
-    playAgainButtons->setActive(isFinishedMatch);
+    // Without its seed the board can't be dealt again.
+    playAgainButtons->setActive(isFinishedMatch && !randomHash.empty());
     unfinishedMatchInfo->setActive(!isFinishedMatch);
     rematchButton->setInteractable(false);
 

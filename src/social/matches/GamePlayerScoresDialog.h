@@ -27,6 +27,7 @@ public:
 
     void rematchClicked();
     void singlePlayerClicked();
+    void closeClicked() { close(); }
 
 private:
     DESCRIBED;

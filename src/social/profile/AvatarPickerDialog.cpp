@@ -56,14 +56,14 @@ void AvatarPickerDialog::avatarClicked(int avatarIndex) {
         return;
     }
     // The purchase also puts the avatar on at the server, so the caller finds nothing left to send.
-    const auto onBought = [picker = Ref(this), avatarIndex, signedIndex] {
+    const auto buyCallback = [picker = Ref(this), avatarIndex, signedIndex] {
         PlayerData::ownedAvatars.insert(avatarIndex);
         PlayerData::setAvatarIndex(signedIndex);
         if (picker) {
             picker->choose(signedIndex);
         }
     };
-    Unlocking::offer(AVATAR, IAP::AVATAR_COIN_COST, {{"avatarIndex", signedIndex}}, {UNOWNED, onBought});
+    Unlocking::offer(AVATAR, IAP::AVATAR_COIN_COST, {{"avatarIndex", signedIndex}}, {UNOWNED, buyCallback});
 }
 
 void AvatarPickerDialog::choose(int signedIndex) {

@@ -8,8 +8,17 @@
 #include <fmt/core.h>
 
 namespace brackwell::Unlocking {
+namespace {
 
-void offer(const Goods& goods, int price, Dictionary args, Callback<void()> onBought) {
+void askBuyCallback(const BusyCall& purchase, const Dictionary& result) {
+    if (AlertDialog::isYes(result)) {
+        purchase.send();
+    }
+}
+
+} // namespace
+
+void offer(const Goods& goods, int price, Dictionary args, Callback<void()> buyCallback) {
     if (PlayerData::getBalance(PlayerStat::coins) < price) {
         PurchasingDialog::showDialog(price, goods.storeReason);
         return;
@@ -19,12 +28,8 @@ void offer(const Goods& goods, int price, Dictionary args, Callback<void()> onBo
                             .args = std::move(args),
                             .refusalTitle = "Failed to Unlock",
                             .takesBalance = true,
-                            .onGranted = {UNOWNED, [onBought](const JSON&) { onBought(); }}};
-    const auto onAnswer = [purchase](const Dictionary& result) {
-        if (AlertDialog::isYes(result)) {
-            purchase.send();
-        }
-    };
+                            .onGranted = {UNOWNED, [buyCallback](const JSON&) { buyCallback(); }}};
+    const auto onAnswer = [purchase](const Dictionary& result) { askBuyCallback(purchase, result); };
     AlertDialog::showYesNo(fmt::format("Would you like to unlock this {0} for {1}?", goods.noun,
                                        PlayerData::getFormattedStatString(PlayerStat::coins, price)),
                            goods.questionTitle, {UNOWNED, onAnswer});

@@ -15,7 +15,7 @@ struct Goods {
 };
 
 // Asks a player who has the coins, and sends any other to the store. After a yes, sends the command with `args`;
-// `onBought` runs once it is granted.
-void offer(const Goods& goods, int price, Dictionary args, Callback<void()> onBought);
+// `buyCallback` runs once it is granted.
+void offer(const Goods& goods, int price, Dictionary args, Callback<void()> buyCallback);
 
 } // namespace brackwell::Unlocking

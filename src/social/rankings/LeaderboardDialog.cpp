@@ -17,7 +17,7 @@ CachedServerList leaderboards{"getLeaderboardFriends"};
 DESCRIBE(LeaderboardDialog) {
     BASE(WeeklyListDialog);
     FIELDS(gameTypeButtons, leaderboardTypeButtons, lowestTimeButton);
-    HANDLERS(gameTypeFilterButtonClicked);
+    HANDLERS(gameTypeFilterButtonClicked, leaderboardTypeFilterButtonClicked);
 }
 
 void LeaderboardDialog::showDialog() {

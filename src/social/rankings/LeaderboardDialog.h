@@ -20,6 +20,7 @@ public:
     static void showDialog();
 
     void gameTypeFilterButtonClicked(int index);
+    void leaderboardTypeFilterButtonClicked() { refreshList(); }
 
     int itemCount() const override { return static_cast<int>(dataList.size()); }
     void SetItemContent(ListItem& item) override;

@@ -16,11 +16,11 @@ DESCRIBE(LeaderboardListItem) {
 
 void LeaderboardListItem::init(const LeaderboardEntry& entry) {
     showPlayer(entry.player);
-    rankMedal->setRank(entry.rank);
     const bool isRace = entry.gameType == GameType::PROGRESSIVE_RACE;
     scoreNameLabel->setLiteralText(isRace ? "Lowest Time:" : Common::titleCase(entry.typeWord) + ":");
     scoreLabel->setText(GameScoreBase(entry.gameType, entry.score).scoreDisplay());
-    if (winnerCrown) {
+    if (entry.isFinal) {
+        rankMedal->setRank(entry.rank);
         winnerCrown->setActive(entry.rank == 1);
     }
 }

@@ -1,4 +1,4 @@
-// One player's place and score on a leaderboard.
+// One player's score on a leaderboard, with their place once the week is over.
 #pragma once
 
 #include "social/widgets/PlayerListItem.h"
@@ -15,10 +15,10 @@ public:
 private:
     DESCRIBED;
 
-    Ref<RankMedal> rankMedal;
     Ref<Label> scoreNameLabel;
     Ref<Label> scoreLabel;
     // Only in the layout of a week that is over.
+    Ref<RankMedal> rankMedal;
     Ref<Node> winnerCrown;
 };
 

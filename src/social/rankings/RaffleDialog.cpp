@@ -17,6 +17,7 @@ CachedServerList raffles{"getRaffleFriends"};
 DESCRIBE(RaffleDialog) {
     BASE(WeeklyListDialog);
     FIELDS(raffleTypeButtons);
+    HANDLERS(raffleTypeFilterButtonClicked);
 }
 
 void RaffleDialog::showDialog() {

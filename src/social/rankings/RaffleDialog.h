@@ -14,6 +14,8 @@ public:
 
     static void showDialog();
 
+    void raffleTypeFilterButtonClicked() { refreshList(); }
+
     int itemCount() const override { return static_cast<int>(dataList.size()); }
     void SetItemContent(ListItem& item) override;
 

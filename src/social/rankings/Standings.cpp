@@ -38,8 +38,7 @@ std::vector<LeaderboardEntry> currentLeaders(const JSON& reply, GameType gameTyp
         entries.push_back({.player = row,
                            .gameType = gameType,
                            .score = row.getValue(showsTotal ? "total_score" : "high_score", 0),
-                           .typeWord = showsTotal ? TOTAL_SCORE : HIGH_SCORE,
-                           .rank = 1 + static_cast<int>(std::distance(sorted.begin(), sorted.lower_bound(value)))});
+                           .typeWord = showsTotal ? TOTAL_SCORE : HIGH_SCORE});
     }
     return entries;
 }

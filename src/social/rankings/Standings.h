@@ -14,7 +14,7 @@ struct LeaderboardEntry {
     int score = 0;
     // "high score" or "total score".
     std::string typeWord;
-    // Final for a past week. For this week, the place among the listed players, which equal scores share.
+    // Among all players, which the server tells only for a week that is over.
     int rank = 0;
     bool isFinal = false;
 };

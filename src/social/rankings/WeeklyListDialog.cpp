@@ -13,7 +13,7 @@ namespace brackwell {
 DESCRIBE(WeeklyListDialog) {
     BASE(ServerListDialog);
     FIELDS(timeframeButtons, helpBox, prizeLabels);
-    HANDLERS(refreshList, helpInfoClicked, helpInfoCloseClicked);
+    HANDLERS(timeframeFilterButtonClicked, helpInfoClicked, helpInfoCloseClicked);
 }
 
 void WeeklyListDialog::init() {

@@ -11,6 +11,7 @@ class Label;
 
 class WeeklyListDialog : public ServerListDialog {
 public:
+    void timeframeFilterButtonClicked() { refreshList(); }
     void helpInfoClicked() { helpBox->setActive(true); }
     void helpInfoCloseClicked() { helpBox->setActive(false); }
 

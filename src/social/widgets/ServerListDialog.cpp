@@ -12,6 +12,7 @@ namespace brackwell {
 DESCRIBE(ServerListDialog) {
     BASE(DialogScript);
     FIELDS(listView, listItemTemplate, listStatus);
+    HANDLERS(closeClicked);
 }
 
 bool ServerListDialog::load(CachedServerList& list) {

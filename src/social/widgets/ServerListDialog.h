@@ -18,6 +18,7 @@ public:
     void refreshList();
     // Fills the visible rows again, where they are.
     void redrawRows();
+    void closeClicked() { close(); }
 
     ListItem* CreateItem() override;
 

@@ -147,6 +147,7 @@ TEST_F(MatchPlayersTest, OnlyASoundReplayOfAWordCountGameIsOffered) {
     for (const auto& [type, replay, isOffered] : {Case{GameType::WORD_COUNT, sound, true},
                                                   {GameType::WORD_COUNT, sound.substr(0, 20), false},
                                                   {GameType::WORD_COUNT, PackedText::pack("{\"moves\":["), false},
+                                                  {GameType::WORD_COUNT, PackedText::pack("{\"moves\":[]}"), false},
                                                   {GameType::WORD_COUNT, huge, false},
                                                   {GameType::PROGRESSIVE_RACE, sound, false}}) {
         settle();
@@ -190,6 +191,11 @@ TEST_F(MatchPlayersTest, TheBoardCanBePlayedAgainAloneButNotDuringAnotherGame) {
     const Match match = winAgainstRival();
     launch();
     waitOutToasts();
+    GamePlayerScoresDialog::show(match.id, true, GameType::WORD_COUNT, "");
+    settle();
+    EXPECT_FALSE(shows("solo")) << "a game without a seed would cascade for ever";
+    closeDialog();
+
     openPlayersFromHistory();
     choose("node:Solo Button");
     ASSERT_TRUE(Game::isInProgress);

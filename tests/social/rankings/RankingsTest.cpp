@@ -11,11 +11,12 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
-// Such as "1 ada 900".
+// Such as "1 ada 900", or "ada 900" in a week that has no ranks yet.
 Words summaryOf(const std::vector<LeaderboardEntry>& entries) {
     Words lines;
     for (const LeaderboardEntry& entry : entries) {
-        lines.push_back(fmt::format("{} {} {}", entry.rank, entry.player.getValue("player_id", ""), entry.score));
+        const std::string rank = entry.rank > 0 ? std::to_string(entry.rank) + " " : "";
+        lines.push_back(fmt::format("{}{} {}", rank, entry.player.getValue("player_id", ""), entry.score));
     }
     return lines;
 }
@@ -36,10 +37,10 @@ TEST(StandingsTest, EachBoardTakesItsOwnRowsInItsOwnOrder) {
     using enum GameType;
     using namespace Standings;
     EXPECT_THAT(summaryOf(currentLeaders(reply, WORD_COUNT, false)),
-                ElementsAre("1 bo 900", "1 cy 900", "3 ada 500", "4 di 40"));
+                ElementsAre("bo 900", "cy 900", "ada 500", "di 40"));
     EXPECT_THAT(summaryOf(currentLeaders(reply, WORD_COUNT, true)),
-                ElementsAre("1 ada 2000", "2 cy 1000", "3 bo 900", "4 di 40"));
-    EXPECT_THAT(summaryOf(currentLeaders(reply, PROGRESSIVE_RACE, false)), ElementsAre("1 bo 20000", "2 ada 30000"));
+                ElementsAre("ada 2000", "cy 1000", "bo 900", "di 40"));
+    EXPECT_THAT(summaryOf(currentLeaders(reply, PROGRESSIVE_RACE, false)), ElementsAre("bo 20000", "ada 30000"));
     EXPECT_THAT(summaryOf(previousLeaders(reply, TIMED, false)), ElementsAre("1 bo 70", "14 ada 10"));
     EXPECT_THAT(summaryOf(previousLeaders(reply, TIMED, true)), ElementsAre("3 cy 80"));
 }

@@ -75,6 +75,16 @@ void chat(Scenario& app) {
     app.settle();
 }
 
+// Longer than this client lets anybody type, as another might send.
+void longChat(Scenario& app) {
+    const FriendPtr ada = launchWithFriends(app);
+    for (const std::string& text : {std::string(200, 'W'), std::string(1900, 'm'), "a" + std::string(40, '\n') + "z"}) {
+        PlayerMessage::create(Friend::currentPlayer, ada, text);
+    }
+    ChatDialog::show(ada);
+    app.settle();
+}
+
 void emptyChat(Scenario& app) {
     ChatDialog::show(launchWithFriends(app, LONG_NAMED));
     app.settle();
@@ -107,6 +117,7 @@ const GalleryEntry DETAILS{"friends-details", details};
 const GalleryEntry COIN_AMOUNT{"friends-details-amount", coinAmount};
 const GalleryEntry STRANGER_DETAILS{"friends-details-stranger", strangerDetails};
 const GalleryEntry CHAT{"friends-chat", chat};
+const GalleryEntry LONG_CHAT{"friends-chat-long", longChat};
 const GalleryEntry EMPTY_CHAT{"friends-chat-empty", emptyChat};
 const GalleryEntry OWN_CODE{"friends-code-own", ownCode};
 const GalleryEntry FRIENDS_CODE{"friends-code-shared", friendsCode};
