@@ -3,13 +3,14 @@
 #include "engine/text/RichText.h"
 #include "online/api/APIManager.h"
 #include "online/player/NumberTier.h"
+#include "online/player/PlayerData.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/widgets/Layers.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/MainMenu.h"
 #include "shell/flyers/IconFlyer.h"
-#include "wordguess/DailyChallenge.h"
+#include "social/store/CurrencyGrantDialog.h"
 #include "wordguess/WordGuess.h"
 
 namespace brackwell {
@@ -43,8 +44,8 @@ void Main::continueWordGuessGame() {
 }
 
 Task<> Main::startWordGuessOnServer(bool showLoading) {
-    const bool isDaily = DailyChallenge::isAvailable();
-    Dictionary request{{"clientDate", isDaily ? DailyChallenge::clientDate() : ""},
+    const bool isDaily = WordGuess::isDailyBonusAvailable();
+    Dictionary request{{"clientDate", isDaily ? WordGuess::dailyBonusClientDate() : ""},
                        {"gameType", WordGuess::GAME_TYPE},
                        {"currency", enumName(PlayerStat::coins)}};
     if (!isDaily && NumberTier::wagerTiers.size() > WordGuess::WAGER_TIER_INDEX) {
@@ -64,9 +65,12 @@ bool Main::startBonusGameCallback(const std::string& /*request*/, const JSON& re
         closeWordGuess();
         return true;
     }
-    // The last game's prize may still be in the air, with a balance that is older than this one.
+    // The last game's prize may still be in the air or in its dialog, with a balance that is older than this one.
     IconFlyer::cleanupAllFlyingIcons();
     PlayerData::setStatBalanceFromResponse(reply);
+    if (reply.hasKey("balance")) {
+        CurrencyGrantDialog::updateOpenGrants(PlayerStat::coins, PlayerData::getBalance(PlayerStat::coins));
+    }
     if (const std::string reason = reply.getValue("failedReason", ""); !reason.empty()) {
         AlertDialog::showAlert(RichText::escape(reason), "Failed to Start Game");
         PlayerData::setLastDailyChallengeDate(

@@ -44,6 +44,15 @@ int WordGuess::wager() {
     return NumberTier::wagerTiers.size() > WAGER_TIER_INDEX ? NumberTier::wagerTiers[WAGER_TIER_INDEX].value : 0;
 }
 
+std::string WordGuess::dailyBonusClientDate() {
+    const DateTime today = DateTime::now();
+    return fmt::format("{0}-{1:02}-{2:02}", today.year(), today.month(), today.day());
+}
+
+bool WordGuess::isDailyBonusAvailable() {
+    return dailyBonusClientDate() != PlayerData::lastDailyChallengeDate();
+}
+
 void WordGuess::awake() {
     instance = this;
     for (const Ref<WordGuessKeyboardKey>& key : keyboardKeys) {
@@ -60,7 +69,7 @@ void WordGuess::awake() {
 
 void WordGuess::update() {
     showSubmitHintIfDue();
-    if (!isInProgress && lastPlayAgainButtonClientDate != DailyChallenge::clientDate()) {
+    if (!isInProgress && lastPlayAgainButtonClientDate != dailyBonusClientDate()) {
         refreshPlayAgainButton();
     }
 }
@@ -102,14 +111,14 @@ void WordGuess::refreshCurrentStreakLabel() {
 
 void WordGuess::refreshPlayAgainButton() {
     const std::string price = CoinText::prominent(wager());
-    if (DailyChallenge::isAvailable()) {
+    if (isDailyBonusAvailable()) {
         playAgainButtonLabel->setText(DailyChallenge::START_TEXT);
     } else if (wasDailyBonus) {
         playAgainButtonLabel->setText(fmt::format("Play Again With\nBigger Prizes {0}", price));
     } else {
         playAgainButtonLabel->setText(fmt::format("<voffset=16>Play Again {0}</voffset>", price));
     }
-    lastPlayAgainButtonClientDate = DailyChallenge::clientDate();
+    lastPlayAgainButtonClientDate = dailyBonusClientDate();
 }
 
 void WordGuess::menuButtonClicked() {

@@ -33,6 +33,10 @@ public:
     static bool isLaunched() { return instance.get() != nullptr; }
     // 0 until the server has sent its tiers.
     static int wager();
+    // Today by the device's own calendar, as "2024-01-05".
+    static std::string dailyBonusClientDate();
+    // Whether today's free game is still to be played.
+    static bool isDailyBonusAvailable();
 
     Ref<WordGuessGrid> grid;
 

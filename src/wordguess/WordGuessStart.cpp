@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/text/Label.h"
 #include "game/flow/SavedGame.h"
+#include "online/player/PlayerData.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/dialogs/Message.h"
 #include "shell/Loading.h"

@@ -8,7 +8,7 @@
 #include "shell/MainMenu.h"
 #include "shell/TouchInput.h"
 #include "shell/flyers/IconFlyer.h"
-#include "wordguess/DailyChallenge.h"
+#include "wordguess/WordGuess.h"
 
 namespace brackwell {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(MainMenuTest, ARefusedMatchLeadsBackToTheDialogAndAFailedOneToARefresh) {
 
 TEST_F(MainMenuTest, TheFreeDailyGameOpensAgainAtMidnight) {
     launchToMenu();
-    PlayerData::setLastDailyChallengeDate(DailyChallenge::clientDate());
+    PlayerData::setLastDailyChallengeDate(WordGuess::dailyBonusClientDate());
     EXPECT_THAT(texts(), testing::Contains("Word Guess Challenge"));
     harness().platform.clock.advance(25 * 3600);
     harness().step();

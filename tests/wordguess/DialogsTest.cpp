@@ -1,4 +1,5 @@
 #include "WordGuessTest.h"
+#include "common/text/Formatting.h"
 #include "wordguess/dialogs/WordGuessHistoryDialog.h"
 
 namespace brackwell {
@@ -59,7 +60,7 @@ TEST_F(WordGuessDialogs, APastGameOpensReadOnlyAndChangesNothing) {
     EXPECT_THAT(dialogs(), IsEmpty());
     EXPECT_THAT(marks(), ElementsAre(".....", "====="));
     EXPECT_TRUE(shows("You got it in 2 guesses."));
-    EXPECT_FALSE(DailyChallenge::isAvailable());
+    EXPECT_FALSE(WordGuess::isDailyBonusAvailable());
 
     choose("node:Menu Button");
     choose("node:History Shortcut");

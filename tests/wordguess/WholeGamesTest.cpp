@@ -37,7 +37,7 @@ TEST_F(WordGuessGames, ADailyWinPaysItsPrizeAndTheNextIsFreeAgainAtMidnight) {
     wait(1);
     choose("text:Start the Free Daily");
     EXPECT_THAT(rows(), IsEmpty());
-    EXPECT_EQ(requests("startBonusGame").at(1).getValue("clientDate", ""), DailyChallenge::clientDate());
+    EXPECT_EQ(requests("startBonusGame").at(1).getValue("clientDate", ""), WordGuess::dailyBonusClientDate());
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 12'500);
 }
 
@@ -55,6 +55,32 @@ TEST_F(WordGuessGames, AWageredLossCostsTheWagerAndTheLastRowCanStillWin) {
     choose("node:Return Button");
     EXPECT_TRUE(isAtMenu());
     expectOnBothSides(8'600, {2, 0, 0, 0, 0, 0, 1});
+}
+
+TEST_F(WordGuessGames, APrizeCollectedAfterTheNextWagerDoesNotUndoIt) {
+    launchToMenu();
+    start();
+    guess({"QUILL"});
+    // As when Play Again is touched before a slow server has answered the result.
+    ASSERT_THAT(dialogs(), ElementsAre("Currency Grant Dialog"));
+    Main::startWordGuessOnServer(true);
+    collectPrize();
+    expectOnBothSides(14'000, {0, 1, 0, 0, 0, 0, 0});
+}
+
+TEST_F(WordGuessGames, TheSettingsOfferNothingThatWouldThrowARunningGameAway) {
+    const auto accountButtonCount = [&] {
+        choose("node:Settings Button");
+        const int count = shows("Sign In") + shows("Reset Tutorial") + shows("Delete Account");
+        choose("node:Close Button");
+        return count;
+    };
+    launchToMenu();
+    start();
+    EXPECT_EQ(accountButtonCount(), 0);
+    guess({"QUILL"});
+    collectPrize();
+    EXPECT_EQ(accountButtonCount(), 3);
 }
 
 TEST_F(WordGuessGames, AnAbandonedGameIsReportedOnceAsLost) {
@@ -125,7 +151,7 @@ TEST_F(WordGuessGames, AGameKilledHalfwayGoesOnWithItsGuesses) {
 
 TEST_F(WordGuessGames, ARefusedOrFailedStartGoesBackToTheMenu) {
     launchToMenu();
-    playOnServer(DailyChallenge::clientDate(), {}, 0);
+    playOnServer(WordGuess::dailyBonusClientDate(), {}, 0);
     start();
     EXPECT_TRUE(shows("already played today's"));
     choose("text:OK");

@@ -4,7 +4,6 @@
 #include "online/player/PlayerData.h"
 #include "shell/Main.h"
 #include "shell/ShellTest.h"
-#include "wordguess/DailyChallenge.h"
 #include "wordguess/WordGuess.h"
 
 namespace brackwell {
@@ -53,7 +52,7 @@ protected:
 
     // Abandoned on the server, which pays 100 coins. The app then fetches its data again.
     void spendFreeGame() {
-        playOnServer(DailyChallenge::clientDate(), {"BUILD"}, 0);
+        playOnServer(WordGuess::dailyBonusClientDate(), {"BUILD"}, 0);
         Main::refreshGame();
         settle();
     }

@@ -4,7 +4,7 @@
 #include "engine/templates/Describe.h"
 #include "online/api/GameEnv.h"
 #include "platform/Platform.h"
-#include "wordguess/DailyChallenge.h"
+#include "wordguess/WordGuess.h"
 
 namespace brackwell {
 namespace {
@@ -51,7 +51,7 @@ DateTime LocalNotifications::dailyBonusDeliveryTime(DateTime now, bool isTodaysC
 }
 
 void LocalNotifications::scheduleDailyBonusNotification() {
-    const DateTime time = dailyBonusDeliveryTime(DateTime::now(), DailyChallenge::isAvailable());
+    const DateTime time = dailyBonusDeliveryTime(DateTime::now(), WordGuess::isDailyBonusAvailable());
     Log::info("Scheduling daily bonus notification for {0}", time.ToString());
     schedule(time, "A new daily word challenge is ready to be played.",
              "Play the daily word challenge and earn free coins, even if you don't guess the word in six tries.");

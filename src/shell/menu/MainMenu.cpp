@@ -25,7 +25,7 @@
 #include "social/widgets/BadgesScoller.h"
 #include "social/widgets/FriendAvatar.h"
 #include "tutorial/LessonProgress.h"
-#include "wordguess/DailyChallenge.h"
+#include "wordguess/WordGuess.h"
 
 namespace brackwell {
 namespace {
@@ -86,7 +86,7 @@ void MainMenu::update() {
     pipkin->alpha = std::clamp(pipkin->alpha + (Dialog::findOpen<PipkinDialog>() ? -fade : fade), 0.f, 1.f);
 
     // The free daily game opens again at midnight.
-    if (DailyChallenge::clientDate() != lastPlayDailyBonusClientDate) {
+    if (WordGuess::dailyBonusClientDate() != lastPlayDailyBonusClientDate) {
         refreshButtons();
     }
 }
@@ -102,11 +102,11 @@ void MainMenu::refreshButtons() {
         checkmark->setActive(++lesson < PlayerData::ftueNumber());
     }
     SocialButtons::setCurrentStatus();
-    lastPlayDailyBonusClientDate = DailyChallenge::clientDate();
+    lastPlayDailyBonusClientDate = WordGuess::dailyBonusClientDate();
 }
 
 void MainMenu::refreshDailyBonusButtons() {
-    const bool isOpen = DailyChallenge::isAvailable();
+    const bool isOpen = WordGuess::isDailyBonusAvailable();
     const bool isTutorialFinished = LessonProgress::isFinished();
     for (const Ref<Label>& label : wordGuessButtonLabels) {
         label->setText(isOpen ? "Free Daily\nWord Guess Challenge" : "Word Guess Challenge");

@@ -13,6 +13,7 @@
 #include "social/account/QYLoginUpdateDialog.h"
 #include "social/account/SignInDialog.h"
 #include "tutorial/LessonProgress.h"
+#include "wordguess/WordGuess.h"
 
 #include <fmt/core.h>
 
@@ -47,9 +48,10 @@ void SocialButtons::setInstanceCurrentStatus() {
     }
 }
 
+// Signing in or out loads everything again, which would throw away a game that has been paid for.
 void SocialButtons::setVisibility(Node* object, bool isShown) {
     if (object) {
-        object->setActive(isShown && !Game::isInProgress);
+        object->setActive(isShown && !Game::isInProgress && !WordGuess::isInProgress);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "social/account/SocialButtons.h"
 #include "social/settings/ColorBlindDialog.h"
 #include "tutorial/LessonProgress.h"
+#include "wordguess/WordGuess.h"
 
 #include <fmt/core.h>
 
@@ -70,9 +71,10 @@ void SettingsDialog::init() {
 
     versionLabel->setText(fmt::format("v{0}", Platform::appVersion()));
     playerIdLabel->setLiteralText(PlayerData::playerId);
-    unavailableBox->setActive(Game::isInProgress);
-    resetTutorialButton->setActive(!Game::isInProgress);
-    deletePlayerButton->setActive(!Game::isInProgress);
+    const bool isPlaying = Game::isInProgress || WordGuess::isInProgress;
+    unavailableBox->setActive(isPlaying);
+    resetTutorialButton->setActive(!isPlaying);
+    deletePlayerButton->setActive(!isPlaying);
     SocialButtons::setCurrentStatus();
 }
 

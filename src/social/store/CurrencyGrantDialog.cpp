@@ -18,15 +18,19 @@ DESCRIBE(CurrencyGrantDialog) {
     HANDLERS(collectClicked);
 }
 
-void CurrencyGrantDialog::showDialog(std::int64_t grantAmount, std::int64_t balance, PlayerStat currency,
-                                     std::string message, std::string sound) {
-    // An earlier grant lies beneath this one and closes after it, when its own balance would be out of date.
+void CurrencyGrantDialog::updateOpenGrants(PlayerStat currency, std::int64_t balance) {
     for (DialogScript* open : Dialog::openDialogs()) {
-        auto* earlier = dynamic_cast<CurrencyGrantDialog*>(open);
-        if (earlier && earlier->arg("currency", PlayerStat::unknown) == currency) {
-            earlier->args["balance"] = balance;
+        auto* grant = dynamic_cast<CurrencyGrantDialog*>(open);
+        if (grant && grant->arg("currency", PlayerStat::unknown) == currency) {
+            grant->args["balance"] = balance;
         }
     }
+}
+
+void CurrencyGrantDialog::showDialog(std::int64_t grantAmount, std::int64_t balance, PlayerStat currency,
+                                     std::string message, std::string sound) {
+    // An earlier grant lies beneath this one, and closes after it.
+    updateOpenGrants(currency, balance);
     Dialog::addToQueue("Currency Grant Dialog",
                        {{"grantAmount", grantAmount},
                         {"balance", balance},

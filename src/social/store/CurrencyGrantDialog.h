@@ -14,6 +14,8 @@ public:
     // `balance` is the one after the grant. An empty `sound` plays nothing.
     static void showDialog(std::int64_t grantAmount, std::int64_t balance, PlayerStat currency, std::string message,
                            std::string sound);
+    // For a balance that is newer than those of the open grants, which would otherwise undo it as they close.
+    static void updateOpenGrants(PlayerStat currency, std::int64_t balance);
 
     void collectClicked();
 

@@ -35,7 +35,7 @@ void WordGuessIntroDialog::showDialog(DialogCallback callback) {
 }
 
 void WordGuessIntroDialog::init() {
-    const bool isDaily = DailyChallenge::isAvailable();
+    const bool isDaily = WordGuess::isDailyBonusAvailable();
     dailyBonusInstructions->setActive(isDaily);
     normalInstructions->setActive(!isDaily);
     if (isDaily) {
@@ -60,7 +60,7 @@ Task<> WordGuessIntroDialog::initGrid() {
 }
 
 Task<> WordGuessIntroDialog::startClicked() {
-    if (!DailyChallenge::isAvailable() && PlayerData::getBalance(PlayerStat::coins) < WordGuess::wager()) {
+    if (!WordGuess::isDailyBonusAvailable() && PlayerData::getBalance(PlayerStat::coins) < WordGuess::wager()) {
         PurchasingDialog::showDialog(WordGuess::wager(), "play a word guess challenge");
         co_return;
     }

@@ -1,7 +1,8 @@
 #include "online/device/LocalNotifications.h"
+#include "online/player/PlayerData.h"
 #include "platform/desktop/FileReminders.h"
 #include "support/ScenarioTest.h"
-#include "wordguess/DailyChallenge.h"
+#include "wordguess/WordGuess.h"
 
 #include <fstream>
 
@@ -39,7 +40,7 @@ TEST_F(ReminderTest, LeavingTheAppReplacesTheWaitingReminder) {
     EXPECT_THAT(reminderAfterLeaving(),
                 testing::AllOf(testing::HasSubstr(today), testing::HasSubstr("A new daily word challenge is ready")));
 
-    PlayerData::setLastDailyChallengeDate(DailyChallenge::clientDate());
+    PlayerData::setLastDailyChallengeDate(WordGuess::dailyBonusClientDate());
     const std::string tomorrow = Common::setTime(morning.addDays(1), 11, 0).ToString();
     EXPECT_THAT(reminderAfterLeaving(),
                 testing::AllOf(testing::HasSubstr(tomorrow), testing::Not(testing::HasSubstr(today))));

@@ -1,8 +1,10 @@
+#include "common/net/LoopbackServer.h"
 #include "common/text/Localize.h"
 #include "engine/render/Texture.h"
 #include "online/api/GameEnv.h"
 #include "online/api/Url.h"
 #include "online/player/PlayerData.h"
+#include "platform/desktop/CurlHttp.h"
 #include "shell/Loading.h"
 #include "social/motd/MOTDDialog.h"
 #include "support/ScenarioTest.h"
@@ -101,6 +103,15 @@ TEST_F(MessageOfTheDayTest, TheMostUrgentShowsEvenWithoutItsPictureAndThenCoolsD
     startUpWith({});
     EXPECT_THAT(dialogs(), IsEmpty());
     expectWarning("Didn't find motd data in startup data.");
+}
+
+TEST_F(MessageOfTheDayTest, ItsPictureIsFetchedFromTheServersAddress) {
+    const LoopbackServer pictures;
+    Platform::install<Http>(std::make_unique<CurlHttp>(Platform::device(), pictures.certificateFile()));
+    Url::init(JSON(Dictionary{{Url::MOTD_IMAGE_BASE, pictures.url("/")}}));
+    startUpWith({record({{"imageUrl", "picture"}})});
+    EXPECT_THAT(dialogs(), ElementsAre("MOTD Dialog"));
+    EXPECT_TRUE(MOTDDialog::infos.at(0)->texture);
 }
 
 TEST_F(MessageOfTheDayTest, AnInvitationToSignInEndsOnceThePlayerHas) {

@@ -1,6 +1,6 @@
+#include "wordguess/WordGuess.h"
 #include "gallery/GalleryEntry.h"
 #include "online/player/PlayerData.h"
-#include "wordguess/DailyChallenge.h"
 #include "wordguess/dialogs/WordGuessHistoryDialog.h"
 
 namespace brackwell {
@@ -29,7 +29,7 @@ void play(Scenario& app, const Words& words) {
 }
 
 void spendFreeGame() {
-    PlayerData::setLastDailyChallengeDate(DailyChallenge::clientDate());
+    PlayerData::setLastDailyChallengeDate(WordGuess::dailyBonusClientDate());
 }
 
 void dailyIntro(Scenario& app) {
