@@ -6,12 +6,15 @@
 #include <limits>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
 namespace brackwell {
 
 namespace {
+
+std::optional<std::mt19937> seededGuids;
 
 std::mutex rngLock;
 
@@ -45,8 +48,13 @@ float Common::random(float min, float max) {
     return min + (max - min) * std::uniform_real_distribution<float>()(sharedGenerator());
 }
 
+void Common::seedGuids(std::uint32_t seed) {
+    seededGuids.emplace(seed);
+}
+
 std::string Common::generateGuid() {
-    std::random_device entropy;
+    std::random_device device;
+    const auto entropy = [&device] { return static_cast<std::uint32_t>(seededGuids ? (*seededGuids)() : device()); };
     const std::uint32_t words[] = {entropy(), entropy(), entropy(), entropy()};
     return fmt::format("{0:08x}-{1:04x}-4{2:03x}-{3:04x}-{4:04x}{5:08x}", words[0], words[1] >> 16, words[1] & 0xfff,
                        (words[2] >> 18) | 0x8000, words[2] & 0xffff, words[3]);

@@ -29,6 +29,8 @@ float random(float min, float max);
 
 // A version 4 GUID. It never comes from the shared source, so that seeded runs don't share identifiers.
 std::string generateGuid();
+// For a tool that repeats a whole run, games' seeds included. Two runs on one seed must not share a server.
+void seedGuids(std::uint32_t seed);
 
 // Wherever `rng` is null, the shared source draws. Gives -1 when no weight reaches the draw.
 int getWeightedRandomIndex(const std::vector<int>& weights, Randomizer* rng = nullptr);

@@ -1,0 +1,176 @@
+#include "stress/Errands.h"
+
+#include "common/random/Random.h"
+#include "common/text/Text.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Canvas.h"
+#include "online/player/PlayerData.h"
+#include "shell/TouchInput.h"
+#include "social/friends/FriendDetailsDialog.h"
+#include "social/matches/OpenMatchesDialog.h"
+#include "wordguess/dialogs/WordGuessHistoryDialog.h"
+
+#include <fmt/core.h>
+
+namespace brackwell {
+namespace {
+
+using enum Errand::Failure;
+
+constexpr int MAX_SCROLLS = 30;
+
+// clang-format off
+constexpr Errand ERRANDS[] = {
+    {"startup", "pause; skip 400; resume"},
+    {"checkEvents", "skip 100", QUIET},
+    {"acknowledgeResult", "node:Inbox Button; node:Collect Result"},
+    {"acknowledgeCurrencyGift", "node:Inbox Button; node:Collect Gift"},
+    {"acknowledgePrize", "node:Inbox Button; node:Collect Prize"},
+    {"acknowledgeInvitation", "node:Inbox Button; node:Accept Challenge; text:Yes"},
+    {"acknowledgeCurrencyRequest", "node:Inbox Button; node:Send Coins; text:Yes"},
+    {"acknowledgeFriendRequest", "node:Inbox Button; node:Accept Friend"},
+    {"acknowledgeBadgeReceived", "node:Inbox Button; node:Collect Badge"},
+    {"acknowledgeEvent", "befriended; skip 100", QUIET},
+    {"addPurchase", "node:Coin Box; text:Buy $1.99; text:Pay", QUIET},
+    {"addFriend", "scanned"},
+    {"requestFriend", "node:Inbox Button; node:Accept Friend/avatar; node:Friend Request Button"},
+    {"removeFriend", "node:Friends Button; node:Friend Row; node:Unfriend Button; text:Yes"},
+    {"giftCurrency", "node:Friends Button; node:Friend Row; text:Gift Coins; text:OK"},
+    {"requestCurrency", "node:Friends Button; node:Friend Row; text:Request Coins; text:OK"},
+    {"sendPlayerMessage", "node:Friends Button; node:Chat Button; node:Chat Field; type Hello; node:Send Button"},
+    {"getHighScores", "node:Friends Button; node:Friend Row; text:High Scores"},
+    {"updatePlayerName", "node:Player Name; type Bobo; key Return", QUIET},
+    {"updatePlayerAvatar", "node:Player Avatar; node:Flip Toggle; node:Avatar_000", QUIET},
+    {"buyAvatar", "node:Player Avatar; node:Avatar_011; text:Yes"},
+    {"buyBadge", "node:badges; text:Unlock; text:Yes"},
+    {"setColorBlind", "node:Settings Button; text:Choose; text:Color Blind", QUIET},
+    {"updatePlayerFtueNumber", "node:Settings Button; text:Reset Tutorial; text:Yes", QUIET},
+    {"deletePlayer", "node:Settings Button; text:Delete Account; text:Yes; text:Yes"},
+    {"createPlayer", "node:Settings Button; text:Delete Account; text:Yes; text:OK; text:Create New Player"},
+    {"placeLibraryBooks", "node:Library Button; text:Place Books"},
+    {"getLeaderboardFriends", "text:Leaderboard"},
+    {"getRaffleFriends", "text:Raffles"},
+    {"getGameHistory", "node:History Button"},
+    {"getPlayerScores", "node:History Button; node:Players Button"},
+    {"getWordsPlayed", "node:History Button; node:Players Button; node:Words Button; text:Watch Replay"},
+    {"getBonusGameHistory", "guess history; node:Word Guess History Item"},
+    {"getOpenMatches", "open matches"},
+    {"joinMatch", "node:Play Button; node:Timed; node:Random Opponent"},
+    {"isMatchFinished", "node:Play Button; node:Word Count; node:Random Opponent; pause; skip 400; resume", QUIET},
+    {"useWordHint", "start word_count hints; bot plain 1; turns; node:Word Hint Button; text:Yes"},
+    {"finishGame", "start timed ending; bot plain 1; skip 400; wait 3; text:Words; node:Close Button; text:Continue", QUIET},
+    {"startBonusGame", "text:Word Guess; node:Start Button"},
+    {"finishBonusGame", "text:Word Guess; node:Start Button; guess QUILT", QUIET},
+    {"socialConnect", "text:Sign In; node:Facebook Button; node:Test Sheet Field; unique; node:Test Sheet Main Button"},
+    {"createLogin", "text:Sign In; text:Create Login; node:Login Name Field; unique; node:Password Field; type b00kw0rms; "
+                    "node:Confirm Password Field; type b00kw0rms; node:E-Mail Field; unique; type @example.com; "
+                    "node:Submit Button"},
+    {"updateLogin", "registered; pause; skip 400; resume; text:Signed In; node:E-Mail Field; key Home; unique; node:Submit Button"},
+    {"authenticate", "text:Sign In; node:Own Sign In Button; node:Login Name Field; stranger; node:Password Field; "
+                     "type b00kw0rms; node:Submit Button"},
+    {"forgotPassword", "text:Sign In; node:Own Sign In Button; text:Forgot; node:E-Mail Field; type a@example.com; "
+                       "node:Submit Button"},
+    {"addCurrency", "developer; text:Add Coins"},
+    {"resetDailyBonus", "developer; text:Reset Daily"},
+    {"getPlayerIds", "developer; text:Switch Player; node:Player Id Field; type Ada; text:Search"},
+};
+// clang-format on
+
+std::string uniqueName() {
+    return "u" + Common::generateGuid().substr(0, 8);
+}
+
+std::string makeStranger(Scenario& app) {
+    return app.server().control("makePlayer", {{"name", "Stranger"}}).getValue("playerId", "");
+}
+
+// Gives the login name.
+std::string giveLogin(Scenario& app, const std::string& playerId) {
+    std::string name = uniqueName();
+    app.server().control("call", {{"playerId", playerId},
+                                  {"command", "createLogin"},
+                                  {"loginName", name},
+                                  {"pw", "b00kw0rms"},
+                                  {"email", name + "@example.com"}});
+    return name;
+}
+
+const std::map<std::string, void (*)(Visitor&)> OWN_STEPS{
+    {"unique", [](Visitor& visitor) { visitor.app.harness().type(uniqueName()); }},
+    {"stranger",
+     [](Visitor& visitor) { visitor.app.harness().type(giveLogin(visitor.app, makeStranger(visitor.app))); }},
+    {"registered", [](Visitor& visitor) { giveLogin(visitor.app, PlayerData::playerId); }},
+    {"befriended",
+     [](Visitor& visitor) {
+         visitor.app.server().control(
+             "call",
+             {{"playerId", makeStranger(visitor.app)}, {"command", "addFriend"}, {"friendId", PlayerData::playerId}});
+     }},
+    {"scanned",
+     [](Visitor& visitor) {
+         FriendDetailsDialog::sendFriendRequest("addFriend", "Adding Friend...", makeStranger(visitor.app));
+     }},
+    // No screen leads to these two dialogs.
+    {"open matches", [](Visitor&) { OpenMatchesDialog::showDialog(); }},
+    {"guess history", [](Visitor&) { WordGuessHistoryDialog::showDialog(); }},
+    {"turns",
+     [](Visitor& visitor) {
+         visitor.takeTurn();
+         visitor.takeTurn();
+     }},
+    {"developer",
+     [](Visitor& visitor) {
+         visitor.app.wait(0.4);
+         for (int taps = 0; taps < TouchInput::DEV_PANEL_TOUCH_COUNT; ++taps) {
+             visitor.app.harness().tap(Vec2(1, 1));
+         }
+     }},
+};
+
+bool isInView(const std::string& target) {
+    try {
+        const Vec2 position = Driver::locate(target);
+        const Node* hit = EventSystem::hitAt(position);
+        const Node* wanted = target.starts_with("node:") ? ScreenQueries::activeNode(target.substr(5)) : hit;
+        return hit && (hit->isBeneath(*wanted) || wanted->isBeneath(*hit)) &&
+               Rect::fromCorners(Vec2(0), Canvas::screenSize()).contains(position);
+    } catch (const DriverError&) {
+        return false;
+    }
+}
+
+bool scrollToAndTap(Visitor& visitor, const std::string& target) {
+    for (int scrolls = 0; scrolls < MAX_SCROLLS && !isInView(target); ++scrolls) {
+        visitor.app.harness().turnWheel(Canvas::screenSize() / 2.0f, -2);
+    }
+    return visitor.attempt(fmt::format("tap '{0}'", target));
+}
+
+} // namespace
+
+std::span<const Errand> Errand::all() {
+    return ERRANDS;
+}
+
+bool Errand::run(Visitor& visitor, const std::function<bool()>& isOver) const {
+    for (const auto& part : Common::split(steps, ";")) {
+        const std::string step(Common::trim(part));
+        // No frames run while the app is paused.
+        if (step != "resume" && !step.starts_with("skip")) {
+            visitor.rest();
+        }
+        if (isOver()) {
+            return false;
+        }
+        if (const auto own = OWN_STEPS.find(step); own != OWN_STEPS.end()) {
+            visitor.note(step);
+            own->second(visitor);
+        } else if (step.starts_with("node:") || step.starts_with("text:") ? !scrollToAndTap(visitor, step)
+                                                                          : !visitor.attempt(step)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace brackwell
