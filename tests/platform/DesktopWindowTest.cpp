@@ -1,33 +1,19 @@
 #include "platform/Platform.h"
 #include "platform/TemporaryFolder.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "support/Display.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace brackwell {
 namespace {
 
 using Type = WindowEvent::Type;
 
-// An X server of this process's own, which ends with it.
-void startDisplay() {
-    std::FILE* output = popen("exec setpriv --pdeathsig TERM Xvfb -displayfd 3 -noreset -screen 0 800x600x24 "
-                              "3>&1 >/dev/null 2>&1",
-                              "r");
-    int number = 0;
-    ASSERT_EQ(std::fscanf(output, "%d", &number), 1);
-    setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-}
-
 // Does something to the window from outside, and gives the first event of that type to follow.
 WindowEvent eventAfter(const std::string& action, Type type) {
     constexpr double PATIENCE_SECONDS = 60;
-    EXPECT_EQ(std::system(("xdotool search --sync --name '^Quillory$' " + action).c_str()), 0);
+    actOnWindow(action);
     for (const double start = Platform::clock().realSeconds();
          Platform::clock().realSeconds() < start + PATIENCE_SECONDS;) {
         Platform::window().waitForEvent(1);

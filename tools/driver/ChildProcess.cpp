@@ -86,6 +86,13 @@ int ChildProcess::finish() {
     return exitStatus;
 }
 
+int ChildProcess::terminate() {
+    if (isRunning()) {
+        ::kill(id, SIGTERM);
+    }
+    return finish();
+}
+
 void ChildProcess::kill() {
     if (isRunning()) {
         ::kill(id, SIGKILL);

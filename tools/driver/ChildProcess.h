@@ -20,6 +20,8 @@ public:
 
     // Ends its input and waits for its exit status, which is -1 when a signal ended it.
     int finish();
+    // For a program that does not watch its input: sends SIGTERM, then finishes.
+    int terminate();
     void kill();
     bool isRunning() const { return id > 0; }
 
