@@ -45,8 +45,11 @@ TEST_F(RoomTest, BooksFlownInOneByOneStandWhereARebuildPutsThem) {
     const std::vector<std::string> shelves = shelvesOf(room);
     ASSERT_THAT(shelves, testing::SizeIs(COUNT));
 
+    const Ref<Node> cobweb = room.bookshelves.back()->decoration;
+    ASSERT_TRUE(cobweb);
     room.cleanupBooks();
     EXPECT_FALSE(flown.front());
+    EXPECT_FALSE(cobweb);
     room.placeBooks(mystery(), COUNT);
     EXPECT_EQ(shelvesOf(room), shelves);
 

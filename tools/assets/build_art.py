@@ -43,7 +43,7 @@ def write_index(pages, path):
 def build(art_folder, output, cache):
     output.mkdir(parents=True, exist_ok=True)
     cache.mkdir(parents=True, exist_ok=True)
-    sprites = load_sprites(art_folder)
+    sprites = sorted(load_sprites(art_folder), key=lambda sprite: sprite.atlas)
     pages = {f"{atlas}-{number}.png": page
              for atlas, members in groupby(sprites, key=lambda sprite: sprite.atlas)
              for number, page in enumerate(art_packing.pack(list(members)))}

@@ -42,10 +42,15 @@ void Mesh::addGrid(const Material& material, size_t columns, std::span<const Poi
 Mesh::Batch& Mesh::batchFor(const Material& material) {
     const Pass pass = material.color.a < 1 ? Pass::SEE_THROUGH : material.castsShadow ? Pass::SOLID : Pass::BACKDROP;
     Texture* const texture = material.sprite.texture();
-    const auto place = std::ranges::find_if(batches, [&](const Batch& batch) {
-        return batch.pass > pass || (batch.pass == pass && batch.texture == texture);
-    });
-    return place != batches.end() && place->pass == pass ? *place : *batches.insert(place, {pass, texture, {}});
+    if (pass == Pass::SEE_THROUGH) {
+        // These lie on one another, as a shadow does on a rug, so they keep their order whatever their textures.
+        const bool continues = !batches.empty() && batches.back().pass == pass && batches.back().texture == texture;
+        return continues ? batches.back() : batches.emplace_back(pass, texture);
+    }
+    const auto ofPass = std::ranges::equal_range(batches, pass, {}, &Batch::pass);
+    const auto found = std::ranges::find(ofPass, texture, &Batch::texture);
+    // A scene is written from its walls inwards, so a later texture tends to hide the earlier ones, and goes first.
+    return found != ofPass.end() ? *found : *batches.insert(ofPass.begin(), {pass, texture, {}});
 }
 
 } // namespace brackwell

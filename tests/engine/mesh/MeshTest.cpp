@@ -47,6 +47,21 @@ TEST_F(MeshTest, NearShapesHideAndShadeFarOnesUntilTheyMove) {
     EXPECT_GT(redAt({1, 0, 0}), 200);
 }
 
+TEST_F(MeshTest, SeeThroughShapesLieInTheOrderOfTheTreeWhateverTheirTextures) {
+    find("group").destroy();
+    instantiate(R"(
+<Canvas>
+  <Camera id="eye" root="@layers" perspective="true" z="-5"/>
+  <MeshGroup id="layers">
+    <Panel color="#000000/0.1" glow="1"/>
+    <Panel color="#000000/0" sprite="White" glow="1"/>
+    <Panel color="#000000/0.5" glow="1"/>
+  </MeshGroup>
+</Canvas>)");
+    const Bitmap picture = screenshot();
+    EXPECT_NEAR(*picture.pixel(picture.width / 2, picture.height / 2), 128, 4);
+}
+
 TEST_F(MeshTest, ATapClicksTheNearestColliderUnderBothPressAndRelease) {
     std::vector<std::string> clicks;
     for (const char* name : {"box", "wall"}) {
