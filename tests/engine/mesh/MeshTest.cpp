@@ -48,7 +48,7 @@ TEST_F(MeshTest, NearShapesHideAndShadeFarOnesUntilTheyMove) {
 }
 
 TEST_F(MeshTest, SeeThroughShapesLieInTheOrderOfTheTreeWhateverTheirTextures) {
-    find("group").destroy();
+    find("camera").parent()->destroy();
     instantiate(R"(
 <Canvas>
   <Camera id="eye" root="@layers" perspective="true" z="-5"/>
