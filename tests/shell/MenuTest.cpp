@@ -34,6 +34,14 @@ TEST_F(MainMenuTest, APlayerMustGiveANameBeforePlaying) {
     EXPECT_EQ(requests("updatePlayerName")[0].getValue("name", ""), " Mary Ann");
 }
 
+TEST_F(MainMenuTest, AMatchWithoutASeedIsNotStarted) {
+    launchToMenu();
+    MainMenu::joinMatchCallback("{}", JSON(R"({"game_match_id": "7", "game_type": 0, "random_hash": ""})"), true);
+    ASSERT_FALSE(Game::isInProgress);
+    settle();
+    EXPECT_TRUE(shows("Failed to join match.\nUnexpected error."));
+}
+
 TEST_F(MainMenuTest, ARefusedMatchLeadsBackToTheDialogAndAFailedOneToARefresh) {
     launchToMenu();
     choose("text:PLAY");

@@ -15,6 +15,8 @@ using Kind = TextCluster::Kind;
 constexpr float TOLERANCE = 0.01F;
 // The blank room above the first line and below the last, in ems, which may stick out of the box.
 constexpr float SPARE_LEADING = 0.25F;
+// A size tag makes text no smaller than this, unless the rest of the label is.
+constexpr float SMALLEST_LEGIBLE_SIZE = 30;
 constexpr int SHRINK_STEPS = 6;
 
 struct LineRange {
@@ -73,7 +75,9 @@ private:
     // Lengths that tags give in units shrink along with the text.
     float resolve(RichText::Length length) const { return length.resolve(style.fontSize) * fontSize / style.fontSize; }
 
-    float sizeOf(const TextCluster& cluster) const { return resolve(styleOf(cluster).size); }
+    float sizeOf(const TextCluster& cluster) const {
+        return std::max(resolve(styleOf(cluster).size), std::min(fontSize, SMALLEST_LEGIBLE_SIZE));
+    }
 
     float naturalWidth(const TextCluster& cluster) const {
         return (cluster.kind == Kind::SPRITE ? 1 : cluster.advance) * sizeOf(cluster);

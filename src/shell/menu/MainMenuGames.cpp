@@ -122,7 +122,10 @@ void MainMenu::newGameDialogCallback(const Dictionary& args) {
 }
 
 bool MainMenu::joinMatchCallback(const std::string& request, const JSON& reply, bool success) {
-    if (!success || !reply) {
+    const std::string refusal = reply.getValue("failedReason", "");
+    const std::string seed = reply.getValue("random_hash", "");
+    // Without a seed every book would be the same, and the first cascade would never end.
+    if (!success || (refusal.empty() && seed.empty())) {
         Loading::hide();
         AlertDialog::showAlert("Failed to join match.\nUnexpected error.", "Error",
                                [](const Dictionary&) { instance->getStartupData(false); });
@@ -130,15 +133,15 @@ bool MainMenu::joinMatchCallback(const std::string& request, const JSON& reply, 
     }
     const JSON asked = APIManager::getRequestJSON(request);
     PlayerData::setStatBalanceFromResponse(reply);
-    if (const std::string reason = reply.getValue("failedReason", ""); !reason.empty()) {
-        AlertDialog::showAlert(RichText::escape(reason), "Failed to Join Match", &returnAfterRefusal,
+    if (!refusal.empty()) {
+        AlertDialog::showAlert(RichText::escape(refusal), "Failed to Join Match", &returnAfterRefusal,
                                {{"eventId", asked.getValue("eventId", "")}});
         Loading::hide();
         return true;
     }
     IngameMenuDialog::getPlayerScoresCallback(request, reply, success);
-    Main::startNewGame(static_cast<GameType>(reply.getValue("game_type", 0)), reply.getValue("game_match_id", ""),
-                       reply.getValue("random_hash", ""), 0, asked.getValue("isRematch", false));
+    Main::startNewGame(static_cast<GameType>(reply.getValue("game_type", 0)), reply.getValue("game_match_id", ""), seed,
+                       0, asked.getValue("isRematch", false));
     return true;
 }
 

@@ -26,6 +26,11 @@ std::vector<size_t> lineStarts(const TextLayout& layout) {
     return starts;
 }
 
+TEST(TextLayout, ASizeTagStopsAtALegibleSize) {
+    EXPECT_FLOAT_EQ(set("<size=25%>Friend</size>").size.x, set("<size=30>Friend</size>").size.x);
+    EXPECT_LT(set("<size=75%>Friend</size>").size.x, set("Friend").size.x);
+}
+
 TEST(TextLayout, LinesBreakBetweenWordsButNotInsideNobr) {
     using Starts = std::vector<size_t>;
     const Vec2 twoWords(set("one one").size.x + 1, FREE);
