@@ -144,8 +144,9 @@ void Main::setIsPaused(bool value) {
 }
 
 bool Main::isSafeToRefreshData() {
-    return !IAP::isPurchaseInProgress() && !Game::isInProgress && !WordGuess::isInProgress && lostFocusTimer &&
-           lostFocusTimer->isExpired();
+    // Behind the curtain a game is being started, and may have been paid for, or a refresh is under way already.
+    return !Loading::isActive() && !IAP::isPurchaseInProgress() && !Game::isInProgress && !WordGuess::isInProgress &&
+           lostFocusTimer && lostFocusTimer->isExpired();
 }
 
 void Main::refreshGame() {

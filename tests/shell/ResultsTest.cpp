@@ -1,6 +1,8 @@
 #include "ShellTest.h"
+#include "game/flow/SavedGame.h"
 #include "online/api/APIManager.h"
 #include "online/player/PlayerData.h"
+#include "platform/desktop/SqlitePreferences.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Main.h"
 #include "shell/TopCommon.h"
@@ -91,6 +93,16 @@ TEST_F(StoredResultsTest, ARefusalIsToldOnceAndAnotherPlayersResultEarnsNothing)
     EXPECT_THAT(sentIds(), ElementsAre("refused", "theirs"));
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 10000);
     EXPECT_FALSE(shows("badge")) << "The badge that this score earns is the other player's.";
+}
+
+TEST_F(StoredResultsTest, TheSaveThatKeepsAResultAlsoDropsItsGame) {
+    launchToMenu();
+    SavedGame::store({{"gameType", 0}});
+    store(soloResult("first", 100));
+
+    const SqlitePreferences onDisk(dataFolder() + "/" + SqlitePreferences::FILE_NAME);
+    EXPECT_TRUE(onDisk.hasKey("unreported_results"));
+    EXPECT_FALSE(onDisk.hasKey(SavedGame::PREFERENCE));
 }
 
 TEST_F(StoredResultsTest, ANewBestIsAnnouncedAfterThePrize) {

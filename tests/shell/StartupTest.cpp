@@ -5,6 +5,7 @@
 #include "online/scores/GameType.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "shell/MainMenu.h"
+#include "wordguess/WordGuess.h"
 
 namespace brackwell {
 namespace {
@@ -169,6 +170,15 @@ TEST_F(StartupTest, OnlyALongAbsenceOutsideAGameRefreshesTheData) {
     stayAway(301);
     EXPECT_THAT(requests("startup"), SizeIs(2));
     EXPECT_TRUE(Game::isInProgress);
+}
+
+TEST_F(StartupTest, ALongAbsenceWhileTheCurtainFallsDoesNotStrandTheGameBehindIt) {
+    launchToMenu();
+    choose("text:Word Guess");
+    tap("node:Start Button");
+    stayAway(301);
+    EXPECT_TRUE(WordGuess::isInProgress);
+    EXPECT_THAT(requests("startup"), SizeIs(1));
 }
 
 TEST_F(StartupTest, TwoRefreshesThatWaitForADialogRunOnce) {

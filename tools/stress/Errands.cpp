@@ -4,6 +4,8 @@
 #include "common/text/Text.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Canvas.h"
+#include "game/Game.h"
+#include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "shell/TouchInput.h"
 #include "social/friends/FriendDetailsDialog.h"
@@ -18,6 +20,9 @@ namespace {
 using enum Errand::Failure;
 
 constexpr int MAX_SCROLLS = 30;
+constexpr int MAX_SWAPS = 40;
+constexpr double TOASTS_SECONDS = 15;
+constexpr int MAX_PAGES = 6;
 
 // clang-format off
 constexpr Errand ERRANDS[] = {
@@ -25,7 +30,7 @@ constexpr Errand ERRANDS[] = {
     {"checkEvents", "skip 100", QUIET},
     {"acknowledgeResult", "node:Inbox Button; node:Collect Result"},
     {"acknowledgeCurrencyGift", "node:Inbox Button; node:Collect Gift"},
-    {"acknowledgePrize", "node:Inbox Button; node:Collect Prize"},
+    {"acknowledgePrize", "next week; pause; skip 400; resume; node:Inbox Button; node:Collect Prize"},
     {"acknowledgeInvitation", "node:Inbox Button; node:Accept Challenge; text:Yes"},
     {"acknowledgeCurrencyRequest", "node:Inbox Button; node:Send Coins; text:Yes"},
     {"acknowledgeFriendRequest", "node:Inbox Button; node:Accept Friend"},
@@ -33,46 +38,47 @@ constexpr Errand ERRANDS[] = {
     {"acknowledgeEvent", "befriended; skip 100", QUIET},
     {"addPurchase", "node:Coin Box; text:Buy $1.99; text:Pay", QUIET},
     {"addFriend", "scanned"},
-    {"requestFriend", "node:Inbox Button; node:Accept Friend/avatar; node:Friend Request Button"},
+    {"requestFriend", "meet a stranger; node:Friend Request Button"},
     {"removeFriend", "node:Friends Button; node:Friend Row; node:Unfriend Button; text:Yes"},
     {"giftCurrency", "node:Friends Button; node:Friend Row; text:Gift Coins; text:OK"},
     {"requestCurrency", "node:Friends Button; node:Friend Row; text:Request Coins; text:OK"},
     {"sendPlayerMessage", "node:Friends Button; node:Chat Button; node:Chat Field; type Hello; node:Send Button"},
     {"getHighScores", "node:Friends Button; node:Friend Row; text:High Scores"},
     {"updatePlayerName", "node:Player Name; type Bobo; key Return", QUIET},
-    {"updatePlayerAvatar", "node:Player Avatar; node:Flip Toggle; node:Avatar_000", QUIET},
+    {"updatePlayerAvatar", "node:Player Avatar; node:Avatar_011; text:Yes; node:Player Avatar; node:Avatar_000", QUIET},
     {"buyAvatar", "node:Player Avatar; node:Avatar_011; text:Yes"},
     {"buyBadge", "node:badges; text:Unlock; text:Yes"},
-    {"setColorBlind", "node:Settings Button; text:Choose; text:Color Blind", QUIET},
+    {"setColorBlind", "node:Settings Button; text:Choose; text:Normal; node:Close Button", QUIET},
     {"updatePlayerFtueNumber", "node:Settings Button; text:Reset Tutorial; text:Yes", QUIET},
     {"deletePlayer", "node:Settings Button; text:Delete Account; text:Yes; text:Yes"},
-    {"createPlayer", "node:Settings Button; text:Delete Account; text:Yes; text:OK; text:Create New Player"},
+    {"createPlayer", "node:Settings Button; text:Delete Account; text:Yes; text:Yes; text:Create New Player"},
     {"placeLibraryBooks", "node:Library Button; text:Place Books"},
     {"getLeaderboardFriends", "text:Leaderboard"},
     {"getRaffleFriends", "text:Raffles"},
     {"getGameHistory", "node:History Button"},
-    {"getPlayerScores", "node:History Button; node:Players Button"},
-    {"getWordsPlayed", "node:History Button; node:Players Button; node:Words Button; text:Watch Replay"},
+    {"getPlayerScores", "node:History Button; node:Players Button", QUIET},
+    {"getWordsPlayed", "node:History Button; node:Players Button; node:Words Button; text:Watch Replay", QUIET},
     {"getBonusGameHistory", "guess history; node:Word Guess History Item"},
     {"getOpenMatches", "open matches"},
     {"joinMatch", "node:Play Button; node:Timed; node:Random Opponent"},
     {"isMatchFinished", "node:Play Button; node:Word Count; node:Random Opponent; pause; skip 400; resume", QUIET},
-    {"useWordHint", "start word_count hints; bot plain 1; turns; node:Word Hint Button; text:Yes"},
-    {"finishGame", "start timed ending; bot plain 1; skip 400; wait 3; text:Words; node:Close Button; text:Continue", QUIET},
+    {"useWordHint", "start word_count hints; fill the rack; node:Word Hint Button; text:Yes; node:Longest Word"},
+    {"finishGame", "start timed ending; bot plain 1; skip 400; wait 3; text:Words; node:Close Button; text:Continue; node:Close Button", QUIET},
     {"startBonusGame", "text:Word Guess; node:Start Button"},
     {"finishBonusGame", "text:Word Guess; node:Start Button; guess QUILT", QUIET},
     {"socialConnect", "text:Sign In; node:Facebook Button; node:Test Sheet Field; unique; node:Test Sheet Main Button"},
+    {"socialConnect", "text:Sign In; node:Facebook Button; node:Test Sheet Field; taken; node:Test Sheet Main Button; text:Move"},
     {"createLogin", "text:Sign In; text:Create Login; node:Login Name Field; unique; node:Password Field; type b00kw0rms; "
                     "node:Confirm Password Field; type b00kw0rms; node:E-Mail Field; unique; type @example.com; "
                     "node:Submit Button"},
-    {"updateLogin", "registered; pause; skip 400; resume; text:Signed In; node:E-Mail Field; key Home; unique; node:Submit Button"},
+    {"updateLogin", "registered; pause; skip 400; resume; text:Signed; node:E-Mail Field; key Home; unique; node:Submit Button"},
     {"authenticate", "text:Sign In; node:Own Sign In Button; node:Login Name Field; stranger; node:Password Field; "
                      "type b00kw0rms; node:Submit Button"},
     {"forgotPassword", "text:Sign In; node:Own Sign In Button; text:Forgot; node:E-Mail Field; type a@example.com; "
                        "node:Submit Button"},
     {"addCurrency", "developer; text:Add Coins"},
     {"resetDailyBonus", "developer; text:Reset Daily"},
-    {"getPlayerIds", "developer; text:Switch Player; node:Player Id Field; type Ada; text:Search"},
+    {"getPlayerIds", "developer; node:Developer Password Field; type typed; key Return; text:Switch Player; node:Player Id Field; type Ada; text:Search"},
 };
 // clang-format on
 
@@ -95,10 +101,26 @@ std::string giveLogin(Scenario& app, const std::string& playerId) {
     return name;
 }
 
+void fillRack(Visitor& visitor) {
+    for (int swaps = 0; swaps < MAX_SWAPS && Screen::name() == "Game" && !Game::instance->isFrozen; ++swaps) {
+        visitor.swapBooks();
+        visitor.rest();
+    }
+}
+
 const std::map<std::string, void (*)(Visitor&)> OWN_STEPS{
     {"unique", [](Visitor& visitor) { visitor.app.harness().type(uniqueName()); }},
     {"stranger",
      [](Visitor& visitor) { visitor.app.harness().type(giveLogin(visitor.app, makeStranger(visitor.app))); }},
+    {"taken",
+     [](Visitor& visitor) {
+         const std::string id = uniqueName();
+         visitor.app.server().control("call", {{"playerId", makeStranger(visitor.app)},
+                                               {"command", "socialConnect"},
+                                               {"platform", "facebook"},
+                                               {"platformId", id}});
+         visitor.app.harness().type(id);
+     }},
     {"registered", [](Visitor& visitor) { giveLogin(visitor.app, PlayerData::playerId); }},
     {"befriended",
      [](Visitor& visitor) {
@@ -113,11 +135,12 @@ const std::map<std::string, void (*)(Visitor&)> OWN_STEPS{
     // No screen leads to these two dialogs.
     {"open matches", [](Visitor&) { OpenMatchesDialog::showDialog(); }},
     {"guess history", [](Visitor&) { WordGuessHistoryDialog::showDialog(); }},
-    {"turns",
+    {"next week", [](Visitor& visitor) { visitor.app.server().control("advanceClock", {{"seconds", 7 * 24 * 3600}}); }},
+    {"meet a stranger",
      [](Visitor& visitor) {
-         visitor.takeTurn();
-         visitor.takeTurn();
+         FriendDetailsDialog::showDialog(Friend::create(makeStranger(visitor.app), "Stranger", 0, 0, "", false));
      }},
+    {"fill the rack", fillRack},
     {"developer",
      [](Visitor& visitor) {
          visitor.app.wait(0.4);
@@ -140,10 +163,22 @@ bool isInView(const std::string& target) {
 }
 
 bool scrollToAndTap(Visitor& visitor, const std::string& target) {
+    // A toast may be in the way.
+    visitor.app.harness().stepUntil([&] { return !ScreenQueries::activeNode("Toast Banner") || isInView(target); },
+                                    TOASTS_SECONDS);
     for (int scrolls = 0; scrolls < MAX_SCROLLS && !isInView(target); ++scrolls) {
         visitor.app.harness().turnWheel(Canvas::screenSize() / 2.0f, -2);
     }
     return visitor.attempt(fmt::format("tap '{0}'", target));
+}
+
+// He explains some things the first time.
+void readPipkinsPages(Visitor& visitor) {
+    for (int page = 0; page < MAX_PAGES && Screen::name() == "Pipkin Dialog"; ++page) {
+        visitor.app.wait(1);
+        visitor.attempt("tap 'node:Touch To Continue'");
+        visitor.rest();
+    }
 }
 
 } // namespace
@@ -158,6 +193,7 @@ bool Errand::run(Visitor& visitor, const std::function<bool()>& isOver) const {
         // No frames run while the app is paused.
         if (step != "resume" && !step.starts_with("skip")) {
             visitor.rest();
+            readPipkinsPages(visitor);
         }
         if (isOver()) {
             return false;

@@ -32,7 +32,7 @@ constexpr std::span DAMAGE_ALONE = std::span(TRIALS).last(1);
 
 constexpr double SLOW_SECONDS = 4;
 constexpr int MOVES_AFTER_DAMAGE = 12;
-const Words WORDS_OF_FAILURE{"couldn't", "could not", "failed", "error", "not sent"};
+const Words WORDS_OF_FAILURE{"couldn't", "could not", "failed", "error", "not sent", "unable to", "went wrong"};
 
 bool isFailureShown() {
     return Screen::name() == "Alert Dialog" ||
@@ -105,6 +105,7 @@ bool runFaults(const StressOptions& options) {
             continue;
         }
         didSurvive &= Stage::watch(visitor, options, [&] {
+            visitor.goHome();
             for (int round = 0; round < options.count; ++round) {
                 for (const Trial& trial : round == 0 ? std::span<const Trial>(TRIALS) : DAMAGE_ALONE) {
                     runTrial(visitor, http, errand, trial);

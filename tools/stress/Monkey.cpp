@@ -1,8 +1,10 @@
 #include "stress/Monkey.h"
 
 #include "bot/BoardTactics.h"
+#include "common/random/Random.h"
 #include "engine/render/Canvas.h"
 #include "game/Game.h"
+#include "online/api/APIManager.h"
 #include "online/player/PlayerData.h"
 #include "shell/TouchInput.h"
 #include "stress/Stage.h"
@@ -27,6 +29,8 @@ const Words TEXTS{"typed",
                   "typed\n\tlines",
                   "typed" + std::string(300, 'W')};
 const Words GUESSES{"STARE", "CLOUD", "HOUSE", "PLANT", "BRICK", "XXXXX", Stage::WORD_GUESS_ANSWER};
+const Words FRIENDS_COMMANDS{"sendPlayerMessage", "sendPlayerMessage", "giftCurrency", "requestCurrency",
+                             "joinMatch",         "joinMatch",         "removeFriend", "deletePlayer"};
 constexpr Key KEYS[] = {Key::RETURN, Key::ESCAPE, Key::BACKSPACE, Key::DELETE, Key::TAB,
                         Key::SPACE,  Key::LEFT,   Key::RIGHT,     Key::HOME,   Key::END};
 constexpr int LETTER_KEYS = 26;
@@ -48,7 +52,9 @@ void Monkey::move() {
     }
     const bool isPlaying = screen == "Game" || screen == "Lesson" || screen == "Word Guess";
     const Move moves[] = {{&Monkey::touchControl, 70},
+                          {&Monkey::touchSeveralAtOnce, 10},
                           {&Monkey::touchAnywhere, 6},
+                          {&Monkey::hearFromAFriend, 1.5},
                           {&Monkey::play, isPlaying ? 110.0 : 0},
                           {&Monkey::type, harness.platform.window.isTextInputOn() ? 150.0 : 0.5},
                           {&Monkey::pressKey, harness.platform.window.isTextInputOn() ? 30.0 : 4},
@@ -118,6 +124,16 @@ void Monkey::touchControl() {
     }
 }
 
+// Each is aimed at the screen as it was before the first.
+void Monkey::touchSeveralAtOnce() {
+    const std::optional<Touchable> controls[] = {chooseControl(), chooseControl(), chooseControl()};
+    for (const std::optional<Touchable>& control : controls) {
+        if (control) {
+            visitor.tap(*control);
+        }
+    }
+}
+
 void Monkey::touchAnywhere() {
     const Vec2 point = anywhere();
     visitor.note(fmt::format("touch {0},{1}", point.x, point.y));
@@ -162,21 +178,14 @@ void Monkey::playWordBlocks() {
     };
     const auto cell = [&] { return BoardTactics::targetOf({visitor.draw(9), visitor.draw(6)}); };
     const auto drag = [&](const std::string& from, const auto& to) { visitor.attempt("drag " + from + " " + to()); };
-    switch (visitor.draw(8)) {
+    switch (visitor.draw(9)) {
     case 0: visitor.attempt("tap " + slot()); break;
     case 1: drag(slot(), slot); break;
     case 2: visitor.attempt("drag " + slot() + (visitor.chance(0.5) ? " trash" : " meter:wild")); break;
     case 3: drag("meter:" + visitor.anyOf(Words{"row", "column", "bomb"}), cell); break;
     case 4: drag("meter:wild", slot); break;
-    default:
-        if (const auto swaps =
-                Screen::busyWith() ? std::vector<BoardTactics::Swap>() : BoardTactics::findSwaps(*Game::instance->grid);
-            !swaps.empty()) {
-            const BoardTactics::Swap swap = visitor.anyOf(swaps);
-            drag(BoardTactics::targetOf(swap.from), [&] { return BoardTactics::targetOf(swap.to); });
-        } else {
-            drag(cell(), cell);
-        }
+    case 5: drag(cell(), cell); break;
+    default: visitor.swapBooks();
     }
 }
 
@@ -222,6 +231,36 @@ void Monkey::openDeveloperPanel() {
     for (int taps = 0; taps < TouchInput::DEV_PANEL_TOUCH_COUNT; ++taps) {
         harness.tap(Vec2(1, 1));
     }
+}
+
+void Monkey::hearFromAFriend() {
+    LocalServer& server = visitor.app.server();
+    const std::string& me = PlayerData::playerId;
+    std::vector<JSON> friends =
+        server
+            .control("query",
+                     {{"sql", "SELECT player_id, friend_id FROM friends JOIN players ON id = friend_id ORDER BY name"}})
+            .getJsonArray("rows");
+    std::erase_if(friends, [&](const JSON& row) { return row.getValue("player_id", "") != me; });
+    if (friends.empty()) {
+        return;
+    }
+    const std::string& command = visitor.anyOf(FRIENDS_COMMANDS);
+    visitor.note("a friend sends " + command);
+    // Each command takes the arguments that it knows.
+    server.control("call", {{"playerId", visitor.anyOf(friends).getValue("friend_id", "")},
+                            {"command", command},
+                            {"friendId", me},
+                            {"toPlayerId", me},
+                            {"challengePlayerId", me},
+                            {"currency", "coins"},
+                            {"amount", 1000},
+                            {"gameType", visitor.draw(3)},
+                            {"wagerTier", 1},
+                            {"playerCountTier", 1},
+                            {"messageId", Common::generateGuid()},
+                            {"message", visitor.anyOf(TEXTS)}});
+    APIManager::forceExpireKeepAliveTimer();
 }
 
 void Monkey::draw() {

@@ -19,6 +19,7 @@ private:
     Vec2 anywhere();
 
     void touchControl();
+    void touchSeveralAtOnce();
     void touchAnywhere();
     void dragFrom(Vec2 start);
     void play();
@@ -29,6 +30,7 @@ private:
     void resize();
     void switchNetwork();
     void openDeveloperPanel();
+    void hearFromAFriend();
     void draw();
     void linger();
 

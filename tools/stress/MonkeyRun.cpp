@@ -16,7 +16,11 @@
 namespace brackwell {
 namespace {
 
-const Words STARTS{"new", "rich", "tester", "offline"};
+const Words STARTS{"new", "rich", "tester", "offline", "stormy"};
+using enum ReplyFault::Kind;
+constexpr ReplyFault::Kind STORM_FAULTS[] = {SILENT,  REFUSED, REFUSED, DROPPED, DROPPED,
+                                             CUT_OFF, DAMAGED, DAMAGED, DAMAGED, DAMAGED};
+constexpr double STORM_SHARE = 0.4;
 constexpr int MOST_MOVES_IN_A_SPELL = 150;
 
 void launch(Scenario& app, const std::string& start, unsigned seed) {
@@ -63,9 +67,14 @@ bool runMonkey(const StressOptions& options) {
     launch(app, start, options.seed);
 
     FaultyHttp& http = FaultyHttp::install();
-    // Without this, no touch would ever fall between a request and its reply.
-    http.chooseFault = [&visitor](const std::string&) {
-        return ReplyFault{.kind = ReplyFault::Kind::SLOW, .seconds = visitor.chance(0.5) ? 0 : visitor.draw(20) / 10.0};
+    visitor.excusesComplaints = start == "stormy";
+    bool isStormy = false;
+    http.chooseFault = [&](const std::string&) {
+        if (isStormy && visitor.chance(STORM_SHARE)) {
+            return ReplyFault{.kind = visitor.anyOf(STORM_FAULTS), .seed = static_cast<unsigned>(visitor.random())};
+        }
+        // Without this, no touch would ever fall between a request and its reply.
+        return ReplyFault{.kind = SLOW, .seconds = visitor.chance(0.5) ? 0 : visitor.draw(20) / 10.0};
     };
     const bool didSurvive = Stage::watch(visitor, options, [&] {
         Monkey monkey(visitor);
@@ -74,7 +83,9 @@ bool runMonkey(const StressOptions& options) {
                  --moves) {
                 monkey.move();
             }
+            isStormy = false;
             visitor.goHome();
+            isStormy = start == "stormy";
             if (Time::frameCount() >= options.count) {
                 break;
             }

@@ -1,9 +1,11 @@
 #include "stress/Visitor.h"
 
+#include "bot/BoardTactics.h"
 #include "bot/Pupil.h"
 #include "driver/ShellWords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/Game.h"
 
 #include <fmt/format.h>
 
@@ -61,6 +63,16 @@ bool Visitor::attempt(const std::string& commandLine) {
 void Visitor::tap(const Touchable& control) {
     note("tap " + control.name);
     app.harness().tap(control.position);
+}
+
+void Visitor::swapBooks() {
+    if (!Game::instance || Screen::busyWith()) {
+        return;
+    }
+    if (const auto swaps = BoardTactics::findSwaps(*Game::instance->grid); !swaps.empty()) {
+        const BoardTactics::Swap swap = anyOf(swaps);
+        attempt(fmt::format("drag {0} {1}", BoardTactics::targetOf(swap.from), BoardTactics::targetOf(swap.to)));
+    }
 }
 
 void Visitor::takeTurn() {

@@ -54,7 +54,7 @@ void Game::menuDialogCallback(const Dictionary& dialogArgs) {
 void Game::abandonGameConfirmed(const Dictionary& dialogArgs) {
     if (!AlertDialog::isYes(dialogArgs)) {
         setIsTimerPaused(false, ClockHold::DIALOG);
-    } else if (matchId.empty() && (gameType == GameType::PROGRESSIVE_RACE || score == 0)) {
+    } else if (isGameOver || (matchId.empty() && (gameType == GameType::PROGRESSIVE_RACE || score == 0))) {
         returnToMainMenu();
     } else {
         endGame(true);

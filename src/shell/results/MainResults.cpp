@@ -1,10 +1,12 @@
 // Sends the stored results while the app is idle, and applies what the server answers.
 #include "engine/core/Log.h"
 #include "engine/text/RichText.h"
+#include "game/flow/SavedGame.h"
 #include "online/api/APIManager.h"
 #include "online/api/GameEnv.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
+#include "platform/Platform.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
@@ -50,6 +52,8 @@ UnreportedResults& Main::unreportedResults() {
 }
 
 void Main::saveResultsForFutureReporting(const std::string& requestData) {
+    // In the same save as the result: a game that outlived it could be continued, finished again and paid twice.
+    Platform::preferences().deleteKey(SavedGame::PREFERENCE);
     unreportedResults().add(JSON(requestData).getValue("retryId", ""), requestData);
 }
 
