@@ -1,6 +1,7 @@
 // The player's own record: making and deleting it, its name, look and settings, and what coins and hints buy.
 #include "commands/Command.h"
 #include "common/json/NumberSyntax.h"
+#include "engine/core/Strings.h"
 #include "rules/Badges.h"
 #include "rules/Balances.h"
 #include "rules/Players.h"
@@ -26,7 +27,7 @@ Dictionary deletePlayer(const Call& call) {
 Dictionary updatePlayerName(const Call& call) {
     const std::string typed = call.args.optionalText("name", MAX_TYPED_NAME_BYTES);
     call.db.run("UPDATE players SET name = ? WHERE id = ?",
-                {firstCharacters(NumberSyntax::trim(typed), MAX_NAME_CHARACTERS), call.playerId});
+                {Strings::firstCharacters(NumberSyntax::trim(typed), MAX_NAME_CHARACTERS), call.playerId});
     return {};
 }
 

@@ -2,19 +2,13 @@
 
 #include "common/json/NumberSyntax.h"
 #include "core/Failures.h"
+#include "engine/core/Strings.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 
 namespace brackwell::server {
-namespace {
-
-bool startsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
-
-} // namespace
 
 std::string Arguments::text(std::string_view key, size_t maxBytes) const {
     std::string value = optionalText(key, maxBytes);
@@ -49,13 +43,7 @@ std::vector<Arguments> Arguments::objects(std::string_view key, size_t maxCount)
 }
 
 size_t characterCount(std::string_view text) {
-    return std::ranges::count_if(text, startsCharacter);
-}
-
-std::string firstCharacters(std::string_view text, size_t count) {
-    size_t seen = 0;
-    return {text.begin(),
-            std::ranges::find_if(text, [&](char byte) { return startsCharacter(byte) && ++seen > count; })};
+    return std::ranges::count_if(text, Strings::startsCharacter);
 }
 
 } // namespace brackwell::server

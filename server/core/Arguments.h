@@ -27,6 +27,5 @@ private:
 
 // Counts UTF-8 characters, not bytes.
 size_t characterCount(std::string_view text);
-std::string firstCharacters(std::string_view text, size_t count);
 
 } // namespace brackwell::server

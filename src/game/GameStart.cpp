@@ -30,7 +30,6 @@
 namespace brackwell {
 namespace {
 
-constexpr int FIRST_RACE_WORD_LENGTH = 2;
 constexpr int FIRST_LESSON_WORD_COUNT = 3;
 
 void sendStartEvent(const GameSetup& setup) {
@@ -125,7 +124,7 @@ void Game::setUpPanel() {
     scored.timedScoreElements->setActive(gameType == GameType::TIMED);
     scored.timerLabel->setText(Common::secondsFormatted(Score::TIMED_GAME_SECONDS, true));
     if (isRace) {
-        setProgressiveWordLength(FIRST_RACE_WORD_LENGTH);
+        setProgressiveWordLength(Score::FIRST_RACE_WORD_LENGTH);
         progressiveRaceUI->timeLabel->setText(Common::secondsFormatted(0, false));
     }
 }

@@ -1,5 +1,6 @@
 #include "shell/App.h"
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "platform/Platform.h"
@@ -7,7 +8,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 namespace brackwell::App {
@@ -33,9 +33,8 @@ Secrets (request_salt, developer_password) are read from settings.conf in the da
 
 // 0 for anything but a whole number from 1 to `limit`.
 int positiveNumber(std::string_view text, int limit) {
-    int number = 0;
-    const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, number).ptr == end && number > 0 && number <= limit ? number : 0;
+    const int number = Strings::toNumber<int>(text).value_or(0);
+    return number > 0 && number <= limit ? number : 0;
 }
 
 // False when the value won't do.

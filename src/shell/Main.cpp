@@ -143,10 +143,14 @@ void Main::setIsPaused(bool value) {
     }
 }
 
+bool Main::isAnyGameInProgress() {
+    return Game::isInProgress || WordGuess::isInProgress;
+}
+
 bool Main::isSafeToRefreshData() {
     // Behind the curtain a game is being started, and may have been paid for, or a refresh is under way already.
-    return !Loading::isActive() && !IAP::isPurchaseInProgress() && !Game::isInProgress && !WordGuess::isInProgress &&
-           lostFocusTimer && lostFocusTimer->isExpired();
+    return !Loading::isActive() && !IAP::isPurchaseInProgress() && !isAnyGameInProgress() && lostFocusTimer &&
+           lostFocusTimer->isExpired();
 }
 
 void Main::refreshGame() {

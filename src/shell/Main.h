@@ -46,6 +46,8 @@ public:
     // In the background, or without focus.
     static bool isPaused() { return paused; }
     static void setIsPaused(bool value);
+    // Of either kind: word blocks or the word guess.
+    static bool isAnyGameInProgress();
     static bool isSafeToRefreshData();
     // Closes every dialog and fetches the start-up data again.
     static void refreshGame();

@@ -37,7 +37,7 @@ void Main::startNewGame(GameType type, std::string matchId, std::string randomHa
 }
 
 void Main::replayGame(const JSON& replayData, std::shared_ptr<Friend> replayFriend) {
-    if (Game::isInProgress || WordGuess::isInProgress) {
+    if (isAnyGameInProgress()) {
         AlertDialog::showAlert("Please finish the current game before watching replays.", "Finish Game");
         return;
     }

@@ -62,7 +62,7 @@ TEST_F(StoredResultsTest, FailingResultsTakeTurnsWithAGrowingPauseAndNoneIsLost)
     sitThroughRewards();
     EXPECT_EQ(pref("unreported_results"), std::nullopt);
     EXPECT_FALSE(shows("Reporting results"));
-    const JSON player = server().control("player", {{"playerId", playerId}}).getJSON("player");
+    const JSON player = playerOnServer(playerId);
     EXPECT_EQ(player.getValue("coins", 0), 10300);
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 10300);
 }
@@ -85,8 +85,7 @@ TEST_F(StoredResultsTest, ARefusalIsToldOnceAndAnotherPlayersResultEarnsNothing)
     EXPECT_TRUE(shows("Failed to Report Results"));
     choose("text:OK");
 
-    const std::string ownId =
-        std::exchange(PlayerData::playerId, server().control("makePlayer").getValue("playerId", ""));
+    const std::string ownId = std::exchange(PlayerData::playerId, makePlayer());
     store(soloResult("theirs", 2500));
     PlayerData::playerId = ownId;
     EXPECT_THAT(sitThroughRewards(), IsEmpty());
@@ -125,7 +124,7 @@ TEST_F(StoredResultsTest, AMatchsTicketsAndThenItsBooksFlyIn) {
     EXPECT_TRUE(IconFlyer::isAnyFlying());
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::books), 0);
     sitThroughRewards();
-    const JSON player = server().control("player", {{"playerId", PlayerData::playerId}}).getJSON("player");
+    const JSON player = playerOnServer(PlayerData::playerId);
     EXPECT_GT(player.getValue("books", 0), 0);
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::books), player.getValue("books", 0));
 }

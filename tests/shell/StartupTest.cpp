@@ -69,7 +69,7 @@ TEST_F(StartupTest, TheFurtherLessonNumberWinsAndTheServerIsTold) {
     launch();
     settle();
     EXPECT_EQ(PlayerData::ftueNumber(), 2);
-    EXPECT_EQ(server().control("player", {{"playerId", playerId}}).getValue("player.ftueNumber", 0), 2);
+    EXPECT_EQ(playerOnServer(playerId).getValue("ftueNumber", 0), 2);
     EXPECT_EQ(requests("startup").at(0).getValue("wordsVersion", -1), 0) << "No word list is cached.";
 }
 
@@ -228,11 +228,7 @@ TEST_F(StoredGameTest, AnOfflineGameIsDroppedOnceTheServerIsReached) {
 TEST_F(StoredGameTest, AMatchThatHasFinishedMeanwhileIsDropped) {
     const std::string playerId = signUp();
     const std::string matchId = joinMatch(playerId);
-    server().control("call", {{"playerId", playerId},
-                              {"command", "finishGame"},
-                              {"matchId", matchId},
-                              {"retryId", matchId},
-                              {"score", "10"}});
+    callAs(playerId, "finishGame", {{"matchId", matchId}, {"retryId", matchId}, {"score", "10"}});
     preferences().setString("game_in_progress", JSON::createJsonString(Dictionary{{"matchId", matchId}}));
     launch();
     settle();

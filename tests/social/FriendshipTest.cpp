@@ -75,7 +75,7 @@ protected:
     }
 
     void chat() {
-        server().control("fault", {{"command", "sendPlayerMessage"}, {"kind", "error"}});
+        spoil("sendPlayerMessage", "error");
         allowWarning("sendPlayerMessage");
         choose("node:Chat Button");
         say(*this, "Hello <b>Basil</b>");

@@ -13,9 +13,7 @@ class MatchTest : public WholeGameTest {
 protected:
     void SetUp() override { server().control("configure", {{"matchSeed", "match"}}); }
 
-    int coinsOf(const std::string& playerId) {
-        return server().control("player", {{"playerId", playerId}}).getValue("player.coins", -1);
-    }
+    int coinsOf(const std::string& playerId) { return playerOnServer(playerId).getValue("coins", -1); }
 
     std::vector<JSON> finishedGames() {
         return server().control("query", {{"sql", "SELECT score FROM games WHERE finished_at"}}).getJsonArray("rows");

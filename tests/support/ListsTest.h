@@ -17,24 +17,13 @@ protected:
 
     std::string makePlayer(const std::string& name, Dictionary traits = {}) {
         traits["name"] = name;
-        return server().control("makePlayer", std::move(traits)).getValue("playerId", "");
-    }
-
-    JSON callAs(const std::string& playerId, const std::string& command, Dictionary args = {}) {
-        args["playerId"] = playerId;
-        args["command"] = command;
-        const JSON answer = server().control("call", std::move(args));
-        EXPECT_TRUE(answer.hasKey("reply.response")) << answer.ToString();
-        return answer.getJSON("reply.response");
+        return Scenario::makePlayer(std::move(traits));
     }
 
     // The match that waits for players on these terms, or a new one. Tier 1 is for two players, and tier 2 for three.
     Match join(const std::string& playerId, GameType type = GameType::WORD_COUNT, int playerCountTier = 1) {
-        const JSON reply = callAs(playerId, "joinMatch",
-                                  {{"gameType", static_cast<int>(type)},
-                                   {"wagerTier", 1},
-                                   {"playerCountTier", playerCountTier},
-                                   {"currency", "coins"}});
+        const JSON reply =
+            joinMatchAs(playerId, {{"gameType", static_cast<int>(type)}, {"playerCountTier", playerCountTier}});
         return {reply.getValue("game_match_id", ""), reply.getValue("random_hash", "")};
     }
 
@@ -50,7 +39,7 @@ protected:
     }
 
     void spoil(const std::string& command) {
-        server().control("fault", {{"command", command}, {"kind", "error"}});
+        Scenario::spoil(command, "error");
         allowWarning("A test made this command fail.");
     }
 
@@ -58,13 +47,6 @@ protected:
     template <class T>
     static std::vector<T*> rows() {
         return Dialog::stackTop()->node().getComponentsInChildren<T>(false);
-    }
-
-    // Toasts lie over a tall dialog's close button, and what a match brings makes several.
-    void waitOutToasts() {
-        constexpr double LONG_ENOUGH = 28;
-        settle();
-        wait(LONG_ENOUGH);
     }
 
     void closeDialog() { choose("node:Close Button"); }

@@ -75,9 +75,7 @@ protected:
         settle();
     }
 
-    int lessonOnServer() {
-        return server().control("player", {{"playerId", PlayerData::playerId}}).getValue("player.ftueNumber", 0);
-    }
+    int lessonOnServer() { return playerOnServer(PlayerData::playerId).getValue("ftueNumber", 0); }
 
     Pupil pupil{*this};
 };

@@ -53,7 +53,7 @@ TEST_F(WordGuessDialogs, StatisticsAreSummedFromWhateverTheServerSent) {
 
 TEST_F(WordGuessDialogs, APastGameOpensReadOnlyAndChangesNothing) {
     launchToMenu();
-    playOnServer("2024-03-07", {"STARE", "QUILL"}, 2);
+    playWordGuessAs(PlayerData::playerId, "2024-03-07", {"STARE", "QUILL"}, 2);
     spendFreeGame();
     choose("text:History");
     choose("text:Free on March 7, 2024");

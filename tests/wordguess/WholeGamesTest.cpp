@@ -151,7 +151,7 @@ TEST_F(WordGuessGames, AGameKilledHalfwayGoesOnWithItsGuesses) {
 
 TEST_F(WordGuessGames, ARefusedOrFailedStartGoesBackToTheMenu) {
     launchToMenu();
-    playOnServer(WordGuess::dailyBonusClientDate(), {}, 0);
+    playWordGuessAs(PlayerData::playerId, WordGuess::dailyBonusClientDate(), {}, 0);
     start();
     EXPECT_TRUE(shows("already played today's"));
     choose("text:OK");
@@ -199,14 +199,8 @@ TEST_F(WordGuessGames, APictureOfTheDailyGameGivesNoLetterAway) {
 
 TEST_F(WordGuessGames, AChallengeIsAcceptedOnlyOnceTheGameIsOverAndTakesItsScreen) {
     const std::string player = signUp();
-    const std::string rival = server().control("makePlayer", {{"friendOf", player}}).getValue("playerId", "");
-    server().control("call", {{"playerId", rival},
-                              {"command", "joinMatch"},
-                              {"gameType", 0},
-                              {"playerCountTier", 1},
-                              {"wagerTier", 1},
-                              {"currency", "coins"},
-                              {"challengePlayerId", player}});
+    const std::string rival = makePlayer({{"friendOf", player}});
+    joinMatchAs(rival, {{"challengePlayerId", player}});
     const auto accept = [&] {
         choose("node:Menu Button");
         choose("node:Inbox Shortcut");

@@ -35,30 +35,15 @@ protected:
     Words marks() { return state().getStringArray("marks"); }
     void collectPrize() { choose("node:Collect Grant"); }
 
-    // A whole game on the server alone. Without a date, it is one for a wager.
-    void playOnServer(const std::string& date, const Words& guesses, int tries) {
-        const auto call = [&](const char* command, Dictionary args) {
-            args["playerId"] = PlayerData::playerId;
-            args["command"] = command;
-            return server().control("call", args).getJSON("reply.response");
-        };
-        const JSON game =
-            call("startBonusGame",
-                 {{"gameType", "word_guess"}, {"currency", "coins"}, {"clientDate", date}, {"wagerTier", 1}});
-        call("finishBonusGame", {{"id", game.getValue("id", "")},
-                                 {"tries", tries},
-                                 {"gameData", JSON::createJsonString(Dictionary{{"guesses", guesses}})}});
-    }
-
     // Abandoned on the server, which pays 100 coins. The app then fetches its data again.
     void spendFreeGame() {
-        playOnServer(WordGuess::dailyBonusClientDate(), {"BUILD"}, 0);
+        playWordGuessAs(PlayerData::playerId, WordGuess::dailyBonusClientDate(), {"BUILD"}, 0);
         Main::refreshGame();
         settle();
     }
 
     void expectOnBothSides(std::int64_t coins, const std::vector<int>& winsByGuesses) {
-        const JSON player = server().control("player", {{"playerId", PlayerData::playerId}}).getJSON("player");
+        const JSON player = playerOnServer(PlayerData::playerId);
         EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), coins);
         EXPECT_EQ(player.getValue("coins", std::int64_t{-1}), coins);
         EXPECT_EQ(PlayerData::wordGuessStats.getIntArray("winsByGuesses"), winsByGuesses);

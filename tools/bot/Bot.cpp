@@ -2,7 +2,6 @@
 
 #include "bot/BoardTactics.h"
 #include "driver/Driver.h"
-#include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "game/Game.h"
 #include "game/Score.h"
@@ -43,11 +42,6 @@ Game& game() {
 
 std::string targetOf(const LetterTile& tile) {
     return fmt::format("{0}:{1}", tile.rack == game().wordRack ? "word" : "rack", tile.rackSlot);
-}
-
-std::string pointAt(const Button& button) {
-    const Vec2 centre = ScreenQueries::centerOf(button.node());
-    return fmt::format("{0},{1}", centre.x, Canvas::screenSize().y - centre.y);
 }
 
 void require(bool didWork, const std::string& move) {
@@ -127,7 +121,7 @@ bool Bot::takeTurn() {
 void Bot::dismissBubbles() {
     for (const Node* bubble : {game().rackHint.get(), game().trashHint.get(), game().wordHintHint.get()}) {
         if (bubble->isActive()) {
-            driver.choose(pointAt(*bubble->getComponentsInChildren<Button>().front()));
+            driver.choose(ScreenQueries::targetAt(bubble->getComponentsInChildren<Button>().front()->node()));
         }
     }
 }

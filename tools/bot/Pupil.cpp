@@ -1,6 +1,5 @@
 #include "bot/Pupil.h"
 
-#include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
 #include "game/Game.h"
 #include "game/GameSetup.h"
@@ -28,11 +27,6 @@ const LessonStage& stage() {
     return *Game::instance->ftue->stage;
 }
 
-std::string pointAt(const Node& node) {
-    const Vec2 centre = ScreenQueries::centerOf(node);
-    return fmt::format("{0},{1}", centre.x, Canvas::screenSize().y - centre.y);
-}
-
 } // namespace
 
 std::string Pupil::pipkinText() {
@@ -58,7 +52,7 @@ void Pupil::takeTurn() {
     }
     const PipkinBox* box = stage().shownBox();
     if (box && box->continuePrompt->isActive()) {
-        driver.tap(pointAt(*box->continuePrompt));
+        driver.tap(ScreenQueries::targetAt(*box->continuePrompt));
     } else if (stage().isHandShowing() || ScreenQueries::activeNode("Wild Hint")) {
         followHand();
     } else if (box && !Game::instance->isFrozen) {
@@ -72,9 +66,9 @@ void Pupil::takeTurn() {
 
 void Pupil::followHand() {
     if (stage().handFrom == Game::instance->trash) {
-        driver.drag(pointAt(*stage().handTo), "trash");
+        driver.drag(ScreenQueries::targetAt(*stage().handTo), "trash");
     } else {
-        driver.drag(pointAt(*stage().handFrom), pointAt(*stage().handTo));
+        driver.drag(ScreenQueries::targetAt(*stage().handFrom), ScreenQueries::targetAt(*stage().handTo));
     }
     driver.settle();
     if (driver.dialogs() == Words{"Letter Picker Dialog"}) {

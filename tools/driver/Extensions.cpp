@@ -1,8 +1,9 @@
 #include "driver/Extensions.h"
 
+#include "engine/core/Strings.h"
+
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
 
 namespace brackwell {
@@ -10,12 +11,11 @@ namespace {
 
 template <class Number>
 Number parse(std::string_view text, const char* kind) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
+    const auto number = Strings::toNumber<Number>(text);
+    if (!number || !std::isfinite(*number)) {
         throw DriverError(fmt::format("\"{0}\" is not {1}", text, kind));
     }
-    return number;
+    return *number;
 }
 
 } // namespace

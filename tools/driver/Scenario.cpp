@@ -73,7 +73,7 @@ std::string Scenario::signUp(const std::string& appName, Dictionary traits) {
     for (const auto& [key, value] : traits) {
         player.set(key, value);
     }
-    std::string playerId = server().control("makePlayer", player).getValue("playerId", "");
+    std::string playerId = makePlayer(player);
 
     std::optional<SqlitePreferences> ofOtherApp;
     Preferences& found = appName == "main"
@@ -91,6 +91,12 @@ std::string Scenario::launchToMenu(Dictionary traits) {
     launch();
     settle();
     return playerId;
+}
+
+void Scenario::waitOutToasts() {
+    constexpr double LONG_ENOUGH = 28;
+    settle();
+    wait(LONG_ENOUGH);
 }
 
 DriverProcess& Scenario::launchProcess(const std::string& name) {

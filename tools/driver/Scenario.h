@@ -4,19 +4,19 @@
 
 #include "driver/Driver.h"
 #include "driver/DriverProcess.h"
-#include "driver/LocalServer.h"
+#include "driver/ServerOperations.h"
 
 #include <list>
 
 namespace brackwell {
 
-class Scenario : public DriverOperations {
+class Scenario : public DriverOperations, public ServerOperations {
 public:
     // Read at each launch.
     PlatformOptions options{.environment = "local"};
 
     // Started on first use, so it can be given data before a launch.
-    LocalServer& server();
+    LocalServer& server() override;
 
     // Before the launch, those that the app will find; after it, its own.
     Preferences& preferences();
@@ -37,6 +37,9 @@ public:
 
     // The data folder of the app of that name.
     std::string dataFolder(const std::string& name = "main") const;
+
+    // Toasts lie over a tall dialog's close button, and a full inbox brings several.
+    void waitOutToasts();
 
     // For frames, presses and moves one at a time, and the virtual clock.
     Harness& harness() { return driver().harness; }

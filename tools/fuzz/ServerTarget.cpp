@@ -1,5 +1,6 @@
 #include "commands/Command.h"
 #include "common/encoding/Digests.h"
+#include "engine/core/Strings.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/TemporaryFolder.h"
 #include "testing/TestControl.h"
@@ -81,9 +82,7 @@ class ServerTarget : public FuzzTarget {
             {"$event", world->any("SELECT id FROM events WHERE player_id = ? ORDER BY random() LIMIT 1")},
         };
         for (const auto& [name, id] : ids) {
-            for (size_t at = body.find(name); at != std::string::npos; at = body.find(name, at)) {
-                body.replace(at, name.size(), id);
-            }
+            body = Strings::replaceAll(std::move(body), name, id);
         }
         return body;
     }

@@ -3,6 +3,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
 
+#include <fmt/core.h>
+
 namespace brackwell::ScreenQueries {
 namespace {
 
@@ -50,6 +52,11 @@ Node* activeNode(std::string_view name) {
 
 Vec2 centerOf(const Node& node) {
     return Canvas::worldToScreen(Vec2(node.localToWorld({node.rect().center(), 0})));
+}
+
+std::string targetAt(const Node& node) {
+    const Vec2 centre = centerOf(node);
+    return fmt::format("{0},{1}", centre.x, Canvas::screenSize().y - centre.y);
 }
 
 } // namespace brackwell::ScreenQueries

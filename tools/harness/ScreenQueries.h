@@ -26,6 +26,8 @@ Node* activeNode(std::string_view name);
 
 // The middle of the node's rectangle, or without one its position.
 Vec2 centerOf(const Node& node);
+// That point as the driver takes it: "X,Y" from the top left.
+std::string targetAt(const Node& node);
 
 } // namespace ScreenQueries
 } // namespace brackwell

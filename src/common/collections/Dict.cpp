@@ -27,7 +27,10 @@ bool Dict::merge(const ValueList& args) {
 
 Value Dict::getWithDefault(D key, Value defaultValue) const {
     const auto found = find(key);
-    return found != end() ? found->second : std::move(defaultValue);
+    if (found == end()) {
+        return defaultValue;
+    }
+    return found->second;
 }
 
 } // namespace brackwell

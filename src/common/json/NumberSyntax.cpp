@@ -36,9 +36,8 @@ std::optional<T> parse(std::string_view text) {
         return std::nullopt;
     }
     T value{};
-    const char* end = number->data() + number->size();
-    const auto [stop, error] = std::from_chars(number->data(), end, value);
-    if (stop != end) {
+    const auto [stop, error] = std::from_chars(number->begin(), number->end(), value);
+    if (stop != number->end()) {
         return std::nullopt;
     }
     if constexpr (std::is_floating_point_v<T>) {

@@ -171,8 +171,8 @@ std::optional<T> Value::as() const {
             return *exact;
         }
         // Null is a value of its own for texts, lists, documents, records and callbacks: their empty one.
-        constexpr bool canBeEmpty = std::is_pointer_v<T> || !std::is_trivially_copyable_v<T>;
-        if constexpr (canBeEmpty && std::is_default_constructible_v<T>) {
+        constexpr bool CAN_BE_EMPTY = std::is_pointer_v<T> || !std::is_trivially_copyable_v<T>;
+        if constexpr (CAN_BE_EMPTY && std::is_default_constructible_v<T>) {
             if (isNull()) {
                 return T();
             }
@@ -201,7 +201,7 @@ std::optional<Pointer> Value::asBasePointer() const {
                 return Pointer(owner, record);
             }
         } catch (const volatile void*) {
-            // A record of an unrelated class.
+            return std::nullopt; // a record of an unrelated class
         }
     }
     return std::nullopt;

@@ -44,7 +44,7 @@ inline int roundToInt(float value) {
 
 // The double forms add a half and cut toward zero: -2.7 gives -2.
 inline std::int64_t roundToLong(double doubleVal) {
-    return static_cast<std::int64_t>(doubleVal + 0.5);
+    return static_cast<std::int64_t>(std::trunc(doubleVal + 0.5));
 }
 
 inline int roundToInt(double value) {

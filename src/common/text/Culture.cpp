@@ -1,5 +1,7 @@
 #include "common/text/Culture.h"
 
+#include "common/text/IcuText.h"
+
 #include <unicode/coll.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/numberformatter.h>
@@ -11,18 +13,13 @@ namespace brackwell::Culture {
 
 namespace {
 
-std::string utf8(const icu::UnicodeString& text) {
-    std::string result;
-    return text.toUTF8String(result);
-}
-
 std::string findDateSeparator(const icu::Locale& locale) {
     const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
     icu::UnicodeString pattern;
     if (const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get())) {
         simple->toPattern(pattern);
     }
-    const std::string text = utf8(pattern);
+    const std::string text = toUtf8(pattern);
     const std::size_t found = text.find_first_of("/.-");
     return found == std::string::npos ? "/" : text.substr(found, 1);
 }
@@ -37,7 +34,7 @@ struct Conventions {
         UErrorCode status = U_ZERO_ERROR;
         locale.setKeywordValue("numbers", "latn", status);
         numbers = icu::number::NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_ON_ALIGNED);
-        decimalSeparator = utf8(
+        decimalSeparator = toUtf8(
             icu::DecimalFormatSymbols(locale, status).getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
         dateSeparator = findDateSeparator(locale);
         collator.reset(icu::Collator::createInstance(locale, status));
@@ -87,7 +84,7 @@ std::string localizeNumber(std::string_view plainNumber) {
                                         .numbers.precision(icu::number::Precision::fixedFraction(decimals))
                                         .formatDecimal(plainNumber, status)
                                         .toString(status);
-    return U_SUCCESS(status) ? utf8(text) : std::string(plainNumber);
+    return U_SUCCESS(status) ? toUtf8(text) : std::string(plainNumber);
 }
 
 } // namespace brackwell::Culture

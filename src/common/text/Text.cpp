@@ -2,6 +2,7 @@
 
 #include "common/json/NumberSyntax.h"
 #include "common/text/Culture.h"
+#include "common/text/IcuText.h"
 #include "engine/core/Log.h"
 #include "platform/Window.h"
 
@@ -9,7 +10,6 @@
 #include <unicode/idna.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <memory>
@@ -17,15 +17,6 @@
 namespace brackwell::Common {
 
 namespace {
-
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(text);
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string result;
-    return text.toUTF8String(result);
-}
 
 icu::Locale currentLocale() {
     return {Culture::name().c_str()};
@@ -59,24 +50,24 @@ std::optional<std::string> asciiDomain(std::string_view domain) {
     }
     icu::IDNAInfo info;
     icu::UnicodeString ascii;
-    idna->nameToASCII(unicode(domain), ascii, info, status);
+    idna->nameToASCII(toIcuText(domain), ascii, info, status);
     // Names such as "ab--cd.com" are in real use.
     const bool isValid = U_SUCCESS(status) && (info.getErrors() & ~UIDNA_ERROR_HYPHEN_3_4) == 0;
-    return isValid ? std::optional(utf8(ascii)) : std::nullopt;
+    return isValid ? std::optional(toUtf8(ascii)) : std::nullopt;
 }
 
 } // namespace
 
 std::string toLower(std::string_view text) {
-    return utf8(unicode(text).toLower(icu::Locale::getRoot()));
+    return toUtf8(toIcuText(text).toLower(icu::Locale::getRoot()));
 }
 
 std::string toUpper(std::string_view text) {
-    return utf8(unicode(text).toUpper(icu::Locale::getRoot()));
+    return toUtf8(toIcuText(text).toUpper(icu::Locale::getRoot()));
 }
 
 std::string trim(std::string_view text) {
-    const icu::UnicodeString units = unicode(text);
+    const icu::UnicodeString units = toIcuText(text);
     int start = 0;
     int end = units.length();
     while (start < end && u_isUWhiteSpace(units[start])) {
@@ -85,21 +76,21 @@ std::string trim(std::string_view text) {
     while (start < end && u_isUWhiteSpace(units[end - 1])) {
         --end;
     }
-    return utf8(units.tempSubStringBetween(start, end));
+    return toUtf8(units.tempSubStringBetween(start, end));
 }
 
 int characterCount(std::string_view text) {
-    return unicode(text).countChar32();
+    return toIcuText(text).countChar32();
 }
 
 std::string titleCase(std::string_view name) {
-    return utf8(unicode(name).toTitle(nullptr, currentLocale()));
+    return toUtf8(toIcuText(name).toTitle(nullptr, currentLocale()));
 }
 
 std::string capitalizeString(std::string_view text) {
-    const icu::UnicodeString units = unicode(text);
+    const icu::UnicodeString units = toIcuText(text);
     const int firstEnd = units.moveIndex32(0, 1);
-    return utf8(icu::UnicodeString(units, 0, firstEnd).toUpper(currentLocale()) + units.tempSubString(firstEnd));
+    return toUtf8(icu::UnicodeString(units, 0, firstEnd).toUpper(currentLocale()) + units.tempSubString(firstEnd));
 }
 
 std::string spaceOutWords(std::string_view text) {
@@ -118,8 +109,8 @@ std::string getKeyDisplayString(Key key) {
 }
 
 std::string stringRight(std::string_view text, int length) {
-    const icu::UnicodeString units = unicode(text);
-    return utf8(units.tempSubString(units.moveIndex32(units.length(), -std::max(length, 0))));
+    const icu::UnicodeString units = toIcuText(text);
+    return toUtf8(units.tempSubString(units.moveIndex32(units.length(), -std::max(length, 0))));
 }
 
 std::string replaceCharacter(std::string_view text, int index, std::string_view newChar) {
@@ -127,9 +118,9 @@ std::string replaceCharacter(std::string_view text, int index, std::string_view 
         Log::error("replaceCharacter(): new character string isn't a single character.");
         return std::string(text);
     }
-    icu::UnicodeString units = unicode(text);
+    icu::UnicodeString units = toIcuText(text);
     const int start = units.moveIndex32(0, index);
-    return utf8(units.replaceBetween(start, units.moveIndex32(start, 1), unicode(newChar)));
+    return toUtf8(units.replaceBetween(start, units.moveIndex32(start, 1), toIcuText(newChar)));
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view delimiter, SplitOption option) {

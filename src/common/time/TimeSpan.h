@@ -27,7 +27,6 @@ struct TimeSpan {
     constexpr double totalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
     constexpr double totalMinutes() const { return totalSeconds() / Common::SECONDS_PER_MINUTE; }
     constexpr double totalHours() const { return totalSeconds() / Common::SECONDS_PER_HOUR; }
-    constexpr double totalDays() const { return totalSeconds() / Common::SECONDS_PER_DAY; }
 
     // The components, each cut toward zero: hours run to 23, minutes and seconds to 59.
     constexpr int days() const { return static_cast<int>(wholeSeconds() / Common::SECONDS_PER_DAY); }

@@ -34,7 +34,6 @@ DESCRIBE(AnimationState) {
 DESCRIBE(Animator) {
     FIELDS(defaultState, speed, weight);
     RECORDS("State", states);
-    HANDLERS(playState, stop);
 }
 
 void Animator::play(std::string_view stateName, float cyclePoint) {

@@ -65,7 +65,6 @@ private:
     void onDisable() override;
     void update() override;
 
-    void playState(const std::string& stateName) { play(stateName); }
     void bind();
     AnimationState* find(std::string_view stateName);
     AnimationState* stateByCondition();

@@ -122,10 +122,6 @@ Task<> moveTo(Node& node, Vec2 position, TweenOptions options) {
     return moveAxes(node, X | Y, {position, 0}, std::move(options));
 }
 
-Task<> moveX(Node& node, float x, TweenOptions options) {
-    return moveAxes(node, X, {x, 0, 0}, std::move(options));
-}
-
 Task<> moveY(Node& node, float y, TweenOptions options) {
     return moveAxes(node, Y, {0, y, 0}, std::move(options));
 }

@@ -28,7 +28,6 @@ namespace Tween {
 Task<> moveTo(Node& node, Vec3 position, TweenOptions options);
 // These three leave the other axes alone.
 Task<> moveTo(Node& node, Vec2 position, TweenOptions options);
-Task<> moveX(Node& node, float x, TweenOptions options);
 Task<> moveY(Node& node, float y, TweenOptions options);
 Task<> moveBy(Node& node, Vec3 distance, TweenOptions options);
 // Along a smooth curve through the points, starting at the first.

@@ -45,14 +45,4 @@ std::string_view enumName(E value) {
     return {};
 }
 
-template <NamedEnum E>
-std::optional<E> enumFromName(std::string_view name) {
-    for (const auto& member : enumMembers<E>()) {
-        if (member.name == name) {
-            return member.value;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace brackwell

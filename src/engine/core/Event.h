@@ -34,7 +34,6 @@ public:
         std::erase_if(listeners, [](const auto& earlier) { return !earlier; });
         listeners.push_back(std::move(listener));
     }
-    void clearListeners() { listeners.clear(); }
 
     void operator()(Args... args) const {
         for (const EventBinding& binding : bindings) {

@@ -5,6 +5,8 @@
 
 #include <glm/matrix.hpp>
 
+#include <ranges>
+
 namespace brackwell::EventSystem {
 namespace {
 
@@ -39,9 +41,9 @@ bool takesTouch(const Node& node, Vec2 worldPoint) {
 Node* hitAt(Vec2 screenPosition) {
     const Vec2 point = Canvas::screenToWorld(screenPosition);
     const std::vector<DrawEntry> entries = DrawOrder::ofScreen();
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (entry->state.blocksRaycasts && !entry->isMaskedAt(point) && takesTouch(*entry->node, point)) {
-            return entry->node;
+    for (const DrawEntry& entry : std::views::reverse(entries)) {
+        if (entry.state.blocksRaycasts && !entry.isMaskedAt(point) && takesTouch(*entry.node, point)) {
+            return entry.node;
         }
     }
     return nullptr;

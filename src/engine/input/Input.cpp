@@ -8,7 +8,6 @@ namespace {
 
 struct State {
     std::set<Key> keysPressed;
-    std::set<Key> keysDown;
     Vec2 pointerPosition{};
     bool isPointerDown = false;
     bool wasPointerPressed = false;
@@ -25,10 +24,6 @@ bool wasKeyPressed(Key key) {
 
 bool takeKeyPress(Key key) {
     return state.keysPressed.erase(key) > 0;
-}
-
-bool isKeyDown(Key key) {
-    return state.keysDown.contains(key);
 }
 
 bool isPointerDown() {
@@ -68,17 +63,12 @@ void record(const WindowEvent& event) {
         state.wasPointerReleased = true;
         break;
     case KEY_DOWN:
-        state.keysDown.insert(event.key);
         if (!event.isRepeat) {
             state.keysPressed.insert(event.key);
         }
         break;
-    case KEY_UP: state.keysDown.erase(event.key); break;
     case FOCUS_LOST:
-    case PAUSED:
-        state.keysDown.clear();
-        state.isPointerDown = false;
-        break;
+    case PAUSED: state.isPointerDown = false; break;
     default: break;
     }
 }

@@ -11,7 +11,6 @@ namespace brackwell::Input {
 bool wasKeyPressed(Key key);
 // As wasKeyPressed, but true for only the first caller, so that one press answers one question.
 bool takeKeyPress(Key key);
-bool isKeyDown(Key key);
 
 bool isPointerDown();
 bool wasPointerPressed();

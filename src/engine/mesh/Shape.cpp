@@ -25,6 +25,7 @@ std::vector<float> gridLines(float length, float bevel) {
     const float flat = length - 2 * bevel;
     const int flatSteps = std::max(1, static_cast<int>(flat / LIGHTING_STEP));
     std::vector<float> lines;
+    lines.reserve(2 * bevelSteps + flatSteps + 1);
     for (int i = 0; i < bevelSteps; ++i) {
         lines.push_back(-length / 2 + bevel * fraction(i, bevelSteps));
     }

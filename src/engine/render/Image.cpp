@@ -26,7 +26,7 @@ Vec2 edgePoint(float angle) {
 DESCRIBE(Image) {
     BASE(Graphic);
     FIELDS(sprite, type, spriteScale, preserveAspect, flipX, flipY, blend, cutoff);
-    FIELDS(fill, fillAmount, fillStart, clockwise);
+    FIELDS(fill, fillAmount);
 }
 
 // A stretch of one axis, and the fractions of the sprite at its two ends.
@@ -148,10 +148,9 @@ void Image::drawRadial(Painter& painter, const Brush& brush, const Rect& rect) c
         const Vec2 onSprite(flipX ? 1 - point.x : point.x, flipY ? 1 - point.y : point.y);
         return Painter::Corner{Vec3(rect.min() + rect.size() * point, 0), area.min() + area.size() * onSprite, color};
     };
-    const float sweep = 360 * fillAmount;
-    float angle = std::fmod(clockwise ? fillStart : fillStart - sweep, 360.0F);
-    const float end = angle + sweep;
-    for (float next = std::floor((angle - 45) / 90) * 90 + 135; angle < end; next += 90) {
+    const float end = 360 * fillAmount;
+    float angle = 0;
+    for (float next = 45; angle < end; next += 90) {
         const std::array triangle{corner(Vec2(0.5F)), corner(edgePoint(angle)), corner(edgePoint(std::min(next, end)))};
         painter.drawPolygon(brush, triangle);
         angle = next;

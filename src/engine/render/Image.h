@@ -33,9 +33,6 @@ public:
 
     ImageFill fill = ImageFill::LEFT;
     float fillAmount = 1;
-    // Where a radial fill starts, in degrees clockwise from the top.
-    float fillStart = 0;
-    bool clockwise = true;
 
     // An empty name takes the sprite away.
     void setSprite(std::string_view name) { sprite = name.empty() ? Sprite() : Sprite(name); }

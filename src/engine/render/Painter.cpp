@@ -50,7 +50,7 @@ unsigned planesOutside(const Vec4& position, Vec2 min, Vec2 max) {
 Batcher::Vertex between(const Batcher::Vertex& from, const Batcher::Vertex& to, float t) {
     Batcher::Vertex vertex{glm::mix(from.clipPosition, to.clipPosition, t), glm::mix(from.uv, to.uv, t), {}};
     for (size_t i = 0; i < vertex.color.size(); ++i) {
-        vertex.color[i] = static_cast<std::uint8_t>(glm::mix<float>(from.color[i], to.color[i], t) + 0.5F);
+        vertex.color[i] = static_cast<std::uint8_t>(std::lrint(glm::mix<float>(from.color[i], to.color[i], t)));
     }
     return vertex;
 }
@@ -75,7 +75,7 @@ Polygon cut(const Polygon& polygon, int plane, Vec2 min, Vec2 max) {
 }
 
 std::uint8_t toByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+    return channel > 0 ? static_cast<std::uint8_t>(std::lrint(std::min(channel, 1.0F) * 255)) : 0;
 }
 
 std::array<std::uint8_t, 4> premultiplied(Color color, Blend blend) {

@@ -50,7 +50,6 @@ public:
     // For a graphic that makes GL calls of its own: draws all that came before it, and gives its matrices.
     void flush();
     const Mat4& worldToClip() const { return worldToClipMatrix; }
-    const Mat4& localToClip() const { return localToClipMatrix; }
     Vec2 pixelSize() const { return viewportSize; }
     void countDrawCalls(int count);
     float alpha() const { return groupTint.a; }

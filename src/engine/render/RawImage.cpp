@@ -9,10 +9,6 @@ namespace brackwell {
 DESCRIBE(RawImage) {
     BASE(Graphic);
     FIELDS(preserveAspect);
-    FIELD_AS("uvX", uvRect.x);
-    FIELD_AS("uvY", uvRect.y);
-    FIELD_AS("uvWidth", uvRect.width);
-    FIELD_AS("uvHeight", uvRect.height);
 }
 
 Vec2 RawImage::preferredSize(float /*maxWidth*/) const {

@@ -93,26 +93,12 @@ void Node::setParent(Node& newParent, bool keepWorldPlacement) {
     }
 }
 
-int Node::siblingIndex() const {
-    if (!parentNode) {
-        return 0;
-    }
-    const auto& siblings = parentNode->childNodes;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
-}
-
 void Node::setSiblingIndex(int index) {
     if (parentNode) {
         auto& siblings = parentNode->childNodes;
         std::unique_ptr<Node> self = takeOut(siblings, this);
         siblings.insert(siblings.begin() + std::clamp(index, 0, parentNode->childCount()), std::move(self));
         parentNode->requestLayout();
-    }
-}
-
-void Node::setAsLastSibling() {
-    if (parentNode) {
-        setSiblingIndex(parentNode->childCount());
     }
 }
 

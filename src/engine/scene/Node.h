@@ -41,9 +41,7 @@ public:
     Node& adopt(std::unique_ptr<Node> tree);
     // Becomes the last child of `newParent`, keeping either its local placement or its place, turn and size on screen.
     void setParent(Node& newParent, bool keepWorldPlacement = false);
-    int siblingIndex() const;
     void setSiblingIndex(int index);
-    void setAsLastSibling();
 
     // Takes the node and all beneath it out of the scene at once. The memory is freed at the end of the frame, so
     // a handler may destroy its own screen and run on to its end.

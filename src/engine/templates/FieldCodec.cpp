@@ -1,12 +1,12 @@
 #include "engine/templates/FieldCodec.h"
 
+#include "engine/core/Strings.h"
 #include "engine/templates/Schema.h"
 #include "engine/templates/TemplateStore.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace brackwell {
 namespace {
@@ -15,12 +15,11 @@ constexpr std::string_view SPACE = " \t\r\n";
 
 template <class Number>
 Number parseNumber(std::string_view text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    const auto value = Strings::toNumber<Number>(text);
+    if (!value) {
         throwBadValue(text, "a number");
     }
-    return value;
+    return *value;
 }
 
 template <class Vector>
@@ -148,11 +147,7 @@ Color FieldCodec<Color>::parse(std::string_view text, const FieldContext&) {
 }
 
 std::string FieldCodec<std::string>::parse(std::string_view text, const FieldContext&) {
-    std::string result(text);
-    for (size_t at = result.find("\\n"); at != std::string::npos; at = result.find("\\n", at)) {
-        result.replace(at, 2, "\n");
-    }
-    return result;
+    return Strings::replaceAll(std::string(text), "\\n", "\n");
 }
 
 } // namespace brackwell

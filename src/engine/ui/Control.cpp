@@ -15,7 +15,7 @@ constexpr Color GREYED_OUT{0.62f, 0.62f, 0.62f, 1};
 
 DESCRIBE(Control) {
     FIELDS(interactable, face, pressedScale, pressedOffset, pressedTint, disabledTint);
-    FIELDS(image, pressedSprite, disabledSprite, whileEnabled, whileDisabled, whilePressed);
+    FIELDS(image, pressedSprite, disabledSprite, whileEnabled, whileDisabled);
     FIELD_AS("touchMargin", margin);
 }
 
@@ -77,7 +77,6 @@ void Control::show(const std::vector<Ref<Node>>& nodes, bool isShown) {
 void Control::refreshLook() {
     show(whileEnabled, interactable);
     show(whileDisabled, !interactable);
-    show(whilePressed, isPressed());
     if (pressedSprite || disabledSprite) {
         if (Image* swapped = image ? image.get() : node().getComponentInChildren<Image>()) {
             swapped->overrideSprite = !interactable ? disabledSprite : isPressed() ? pressedSprite : Sprite();

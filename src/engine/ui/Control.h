@@ -71,7 +71,6 @@ private:
     Sprite disabledSprite;
     std::vector<Ref<Node>> whileEnabled;
     std::vector<Ref<Node>> whileDisabled;
-    std::vector<Ref<Node>> whilePressed;
 
     bool isHeld = false;
     bool isPointerInside = false;

@@ -19,11 +19,6 @@ Slider::Slider() {
     staysPressedOutside = true;
 }
 
-void Slider::setMinValue(float newMin) {
-    low = newMin;
-    change(current, false);
-}
-
 void Slider::setMaxValue(float newMax) {
     high = newMax;
     change(current, false);

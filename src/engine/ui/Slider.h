@@ -20,7 +20,6 @@ public:
 
     // A value that falls outside a new range is brought into it without an event.
     float minValue() const { return low; }
-    void setMinValue(float newMin);
     float maxValue() const { return high; }
     void setMaxValue(float newMax);
 

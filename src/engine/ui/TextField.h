@@ -23,8 +23,6 @@ public:
     void setText(std::string_view value);
     void setTextWithoutNotify(std::string_view value);
     void setPlaceholder(std::string value);
-    // 0 or less is no limit.
-    void setCharacterLimit(int limit) { editor.characterLimit = limit; }
 
     bool isFocused() const { return EventSystem::focus() == this; }
     // Takes the keyboard, with the caret at the end.

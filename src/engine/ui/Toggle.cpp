@@ -28,8 +28,7 @@ void Toggle::awake() {
 }
 
 void Toggle::onPointerClick(const PointerEvent&) {
-    const ToggleGroup* own = group();
-    if (acceptsInput() && (!on || !own || own->allowSwitchOff)) {
+    if (acceptsInput() && (!on || !group())) {
         setIsOn(!on);
     }
 }

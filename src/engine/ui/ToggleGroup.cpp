@@ -4,8 +4,6 @@
 
 namespace brackwell {
 
-DESCRIBE(ToggleGroup) {
-    FIELDS(allowSwitchOff);
-}
+DESCRIBE(ToggleGroup) {}
 
 } // namespace brackwell

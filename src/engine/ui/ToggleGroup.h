@@ -1,4 +1,5 @@
-// Lets at most one of its toggles be on: those beneath it, and those that name it.
+// Lets at most one of its toggles be on: those beneath it, and those that name it. A click never switches off the one
+// that is on.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -9,9 +10,6 @@ class Toggle;
 
 class ToggleGroup : public Component {
 public:
-    // Whether a click may switch off the toggle that is on.
-    bool allowSwitchOff = false;
-
     const std::vector<Ref<Toggle>>& toggles() const { return members; }
 
 private:

@@ -25,7 +25,6 @@ namespace brackwell {
 
 namespace {
 
-constexpr int FIRST_RACE_WORD_LENGTH = 2;
 constexpr float WARNING_SECONDS = 10;
 // Far beyond any real game, and far enough below the limits of an int that play can go on from there.
 constexpr int MAX_COUNT = 10'000'000;
@@ -200,7 +199,7 @@ bool Game::canContinueFrom(const JSON& data) const {
            grid->canRestore(data.getJsonArray("blocks")) && isWithin("score", 0, MAX_COUNT) &&
            isWithin("wordsRemaining", 0, MAX_COUNT) && isWithin("wilds", 0, MAX_COUNT) &&
            isWithin("trashedTileCount", 0, Score::TRASH_TILE_WORD_LOSS_COUNT - 1) &&
-           isWithin("progressiveWordLength", FIRST_RACE_WORD_LENGTH, letterRack->slotCount() + 1) &&
+           isWithin("progressiveWordLength", Score::FIRST_RACE_WORD_LENGTH, letterRack->slotCount() + 1) &&
            isWithin("wordMultiplier", 1.0f, MAX_MULTIPLIER) && isWithin("timeElapsed", 0.0f, float{MAX_COUNT}) &&
            isWithin("timeRemaining", 0.0f, float{MAX_COUNT});
 }
@@ -271,8 +270,8 @@ void Game::restoreProgress(const JSON& data) {
 
     bool isNearTheEnd = false;
     if (gameType == GameType::PROGRESSIVE_RACE) {
-        setProgressiveWordLength(data.getValue("progressiveWordLength", FIRST_RACE_WORD_LENGTH));
-        progressiveRaceUI->progressMeter->addPoints(progressiveWordLength - FIRST_RACE_WORD_LENGTH);
+        setProgressiveWordLength(data.getValue("progressiveWordLength", Score::FIRST_RACE_WORD_LENGTH));
+        progressiveRaceUI->progressMeter->addPoints(progressiveWordLength - Score::FIRST_RACE_WORD_LENGTH);
         gameTimer->setTimeElapsed(data.getValue("timeElapsed", 0.0f));
     } else if (gameType == GameType::TIMED) {
         gameTimer->startTimer(data.getValue("timeRemaining", 0.0f));

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int WORDS_ON_FIRST_SLOT_FOR_HINT = 3;
 constexpr int FIRST_ENCOURAGED_LENGTH = 3;
-constexpr float HUNDREDTHS_PER_SECOND = 100;
 
 constexpr const char* LAST_WORD_QUESTION =
     "<size=85%>Hint: Continue to collect FREE books to earn more words.\n\n</size>"

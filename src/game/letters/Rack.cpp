@@ -185,6 +185,7 @@ std::string Rack::getWord(std::string& wordWithTokens) const {
 
 int Rack::getWordScore() const {
     std::vector<PossibleWordLetter> letters;
+    letters.reserve(slots.size());
     for (const Ref<RackSlot>& slot : slots) {
         letters.emplace_back(slot->letterTile.get());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <ranges>
 
 namespace brackwell {
 
@@ -24,9 +25,9 @@ std::uint64_t letterSetOf(std::string_view upperCaseText) {
 // Lowers the leftmost places of each letter that is short, and gives how many it lowered.
 int markWilds(std::string& word, WordTable::LetterCounts available) {
     int wilds = 0;
-    for (auto place = word.rbegin(); place != word.rend(); ++place) {
-        const bool isShort = available[*place - 'A']-- <= 0;
-        *place += isShort ? TO_LOWER : 0;
+    for (char& place : std::views::reverse(word)) {
+        const bool isShort = available[place - 'A']-- <= 0;
+        place += isShort ? TO_LOWER : 0;
         wilds += isShort ? 1 : 0;
     }
     return wilds;

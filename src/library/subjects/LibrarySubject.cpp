@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
 #include "engine/templates/Describe.h"
 #include "engine/templates/Templates.h"
 #include "online/player/PlayerData.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace brackwell {
 namespace {
@@ -16,15 +16,14 @@ int parseSortOrder(std::string_view path) {
     const std::string_view file = path.substr(path.rfind('/') + 1);
     const std::string_view name = file.substr(0, file.rfind('.'));
     const std::string_view prefix = name.substr(0, name.find(' '));
-    int order = 0;
-    const auto [end, error] = std::from_chars(prefix.begin(), prefix.end(), order);
-    if (error != std::errc() || end != prefix.end()) {
+    const auto order = Strings::toNumber<int>(prefix);
+    if (!order) {
         Log::warning("LibrarySubject {0} doesn't have the proper naming convention to parse the sort order from the "
                      "prefix. parts[0] = {1}",
                      name, prefix);
         return 0;
     }
-    return order;
+    return *order;
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "online/api/GameEnv.h"
 
 #include "common/text/Text.h"
+#include "engine/core/Strings.h"
 #include "online/player/PlayerData.h"
 #include "platform/Configuration.h"
 #include "platform/Platform.h"
 
 #include <fmt/core.h>
-
-#include <charconv>
 
 namespace brackwell::GameEnv {
 
@@ -32,9 +31,7 @@ bool isHostLabel(std::string_view label) {
 }
 
 bool isPort(std::string_view text) {
-    std::uint16_t port = 0;
-    const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, port).ptr == end && port > 0;
+    return Strings::toNumber<std::uint16_t>(text).value_or(0) > 0;
 }
 
 bool isHostWithOptionalPort(std::string_view domain) {

@@ -2,6 +2,7 @@
 
 #include "common/text/Text.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/RichText.h"
 #include "online/Screens.h"
@@ -10,7 +11,6 @@
 #include "online/player/BadgeType.h"
 #include "platform/Platform.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace brackwell {
@@ -21,11 +21,7 @@ namespace {
 template <class Integer>
 std::optional<Integer> parseInteger(std::string_view text) {
     const std::string trimmed = Common::trim(text);
-    const char* begin = trimmed.data() + (trimmed.starts_with('+') ? 1 : 0);
-    const char* end = trimmed.data() + trimmed.size();
-    Integer number = 0;
-    const std::from_chars_result result = std::from_chars(begin, end, number);
-    return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
+    return Strings::toNumber<Integer>(std::string_view(trimmed).substr(trimmed.starts_with('+') ? 1 : 0));
 }
 
 bool highScoresRequestCallback(const FriendPtr& player, const JSON& reply) {

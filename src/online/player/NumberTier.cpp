@@ -9,6 +9,7 @@ namespace {
 
 std::vector<NumberTier> readTiers(const std::vector<JSON>& jsonArray) {
     std::vector<NumberTier> tiers;
+    tiers.reserve(jsonArray.size());
     for (const JSON& json : jsonArray) {
         tiers.push_back({.tier = json.getValue("tier", 0), .value = json.getValue("tier_value", 0)});
     }

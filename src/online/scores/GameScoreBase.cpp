@@ -6,11 +6,10 @@
 namespace brackwell {
 
 std::string GameScoreBase::scoreDisplay() const {
-    constexpr double HUNDREDTHS_PER_SECOND = 100;
     if (gameType != GameType::PROGRESSIVE_RACE) {
         return Common::formatNumber(score);
     }
-    return score == 0 ? "Forfeit" : Common::secondsFormatted(score / HUNDREDTHS_PER_SECOND, false);
+    return score == 0 ? "Forfeit" : Common::secondsFormatted(static_cast<double>(score) / HUNDREDTHS_PER_SECOND, false);
 }
 
 void GameScoreBase::setReplayFromZip(std::string_view replayZip) {

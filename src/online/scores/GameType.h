@@ -12,4 +12,7 @@ NAME_ENUM(GameType, WORD_COUNT, TIMED, PROGRESSIVE_RACE, UNKNOWN);
 
 inline constexpr std::array PLAYABLE_GAME_TYPES{GameType::WORD_COUNT, GameType::TIMED, GameType::PROGRESSIVE_RACE};
 
+// A race's score is its time, in these.
+inline constexpr int HUNDREDTHS_PER_SECOND = 100;
+
 } // namespace brackwell

@@ -37,7 +37,7 @@ IAPProductPtr IAPProduct::create(const JSON& json) {
         VersionNumber(Platform::appVersion()) < VersionNumber(minVersion)) {
         return nullptr;
     }
-    const auto product = std::make_shared<IAPProduct>(json);
+    auto product = std::make_shared<IAPProduct>(json);
     if (!all.try_emplace(product->productId, product).second) {
         Log::error("IAPProduct.all already contains key {0}", product->productId);
         return nullptr;

@@ -3,6 +3,7 @@
 #include "common/scene/SceneObjects.h"
 #include "common/text/Text.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Strings.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
@@ -16,16 +17,6 @@ namespace {
 constexpr float STAMP_LANDS_SECONDS = 0.333f;
 constexpr float CARD_LEAVES_SECONDS = 1.6f;
 constexpr float APPROVAL_SECONDS = 2;
-
-std::string withPlayerName(std::string text, const std::string& name) {
-    constexpr std::string_view PLACEHOLDER = "{player_name}";
-    const std::string literal = RichText::escape(name);
-    for (size_t at = text.find(PLACEHOLDER); at != std::string::npos; at = text.find(PLACEHOLDER, at)) {
-        text.replace(at, PLACEHOLDER.size(), literal);
-        at += literal.size();
-    }
-    return text;
-}
 
 } // namespace
 
@@ -63,7 +54,7 @@ void PipkinDialog::showNextData(bool playSound) {
         return;
     }
     const Data& page = dataList[dataIndex++];
-    label->setText(withPlayerName(page.text, playerName()));
+    label->setText(Strings::replaceAll(page.text, "{player_name}", RichText::escape(playerName())));
     if (!page.soundName.empty()) {
         Sound::play(page.soundName);
     }

@@ -3,6 +3,7 @@
 #include "common/scene/SceneObjects.h"
 #include "common/text/Text.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/templates/Describe.h"
 #include "engine/ui/ScrollView.h"
@@ -13,11 +14,6 @@ namespace brackwell {
 namespace {
 
 constexpr float FILTERED_OUT_ALPHA = 0.5f;
-
-std::string firstCharacters(const std::string& text, int count) {
-    const auto isOneTooMany = [&count](unsigned char byte) { return (byte & 0xC0) != 0x80 && count-- == 0; };
-    return {text.begin(), std::ranges::find_if(text, isOneTooMany)};
-}
 
 } // namespace
 
@@ -37,7 +33,7 @@ void DevLog::addLog(const std::string& message, Color color, std::string stackTr
         ++all.back().line.count;
         return;
     }
-    all.push_back({.line = {firstCharacters(message, MAX_MESSAGE_LENGTH), color, std::move(stackTrace)}});
+    all.push_back({.line = {Strings::firstCharacters(message, MAX_MESSAGE_LENGTH), color, std::move(stackTrace)}});
     if (all.size() > MAX_LOG_ENTRIES) {
         if (all.front().row) {
             expiredRows.push_back(all.front().row);

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/RichText.h"
-#include "game/Game.h"
 #include "game/flow/SavedGame.h"
 #include "online/api/APIManager.h"
 #include "online/player/Friend.h"
@@ -19,7 +18,6 @@
 #include "social/ingame/IngameMenuDialog.h"
 #include "social/newgame/NewGameSimpleDialog.h"
 #include "tutorial/LessonProgress.h"
-#include "wordguess/WordGuess.h"
 #include "wordguess/dialogs/WordGuessIntroDialog.h"
 
 namespace brackwell {
@@ -182,7 +180,7 @@ void MainMenu::checkContinueGame() {
 
 bool MainMenu::continueGameIfNecessary(bool allowOffline) {
     // Of two start-ups that overlap, the first has already continued it.
-    if (!Main::continueData() || Game::isInProgress || WordGuess::isInProgress) {
+    if (!Main::continueData() || Main::isAnyGameInProgress()) {
         return false;
     }
     if (!allowOffline && Main::continueData().getValue("isOffline", false)) {

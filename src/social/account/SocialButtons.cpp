@@ -3,7 +3,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
-#include "game/Game.h"
 #include "online/player/PlayerData.h"
 #include "online/signin/AppleSignInFunctions.h"
 #include "online/signin/FBFunctions.h"
@@ -13,7 +12,6 @@
 #include "social/account/QYLoginUpdateDialog.h"
 #include "social/account/SignInDialog.h"
 #include "tutorial/LessonProgress.h"
-#include "wordguess/WordGuess.h"
 
 #include <fmt/core.h>
 
@@ -51,7 +49,7 @@ void SocialButtons::setInstanceCurrentStatus() {
 // Signing in or out loads everything again, which would throw away a game that has been paid for.
 void SocialButtons::setVisibility(Node* object, bool isShown) {
     if (object) {
-        object->setActive(isShown && !Game::isInProgress && !WordGuess::isInProgress);
+        object->setActive(isShown && !Main::isAnyGameInProgress());
     }
 }
 

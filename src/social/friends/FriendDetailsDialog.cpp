@@ -3,16 +3,17 @@
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
-#include "game/Game.h"
 #include "online/AnalyticsEvent.h"
 #include "online/Screens.h"
 #include "online/api/BusyCall.h"
+#include "online/player/CoinText.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/dialogs/Message.h"
 #include "presentation/sound/Sound.h"
+#include "shell/Main.h"
 #include "shell/MainMenu.h"
 #include "social/friends/ChatDialog.h"
 #include "social/inbox/InboxData.h"
@@ -23,17 +24,12 @@
 #include "social/widgets/BadgesScoller.h"
 #include "social/widgets/FriendAvatar.h"
 #include "tutorial/LessonProgress.h"
-#include "wordguess/WordGuess.h"
 
 namespace brackwell {
 namespace {
 
 std::int64_t ownCoins() {
     return PlayerData::getBalance(PlayerStat::coins);
-}
-
-std::string formatCoins(std::int64_t amount) {
-    return PlayerData::getFormattedStatString(PlayerStat::coins, amount);
 }
 
 // Completes a call with the amount that was picked, and sends it. Without an amount nothing is sent.
@@ -78,7 +74,7 @@ void FriendDetailsDialog::init() {
 
 void FriendDetailsDialog::challengeClicked() {
     Sound::play("Challenge A Friend");
-    if (Game::isInProgress || WordGuess::isInProgress) {
+    if (Main::isAnyGameInProgress()) {
         AlertDialog::showAlert("Please finish the current game before challenging a friend to a new match.",
                                "Finish Game");
     } else if (!LessonProgress::isFinished()) {
@@ -132,12 +128,12 @@ void FriendDetailsDialog::sendCoinsClicked() {
     std::vector<std::int64_t> affordable = possibleGiftAmounts;
     std::erase_if(affordable, [](std::int64_t amount) { return amount > ownCoins(); });
     if (affordable.empty()) {
-        AlertDialog::showAlert(
-            fmt::format("You must gift at least {0}, which you don't have.", formatCoins(possibleGiftAmounts.front())),
-            "Not Enough Coins");
+        AlertDialog::showAlert(fmt::format("You must gift at least {0}, which you don't have.",
+                                           CoinText::plain(possibleGiftAmounts.front())),
+                               "Not Enough Coins");
         return;
     }
-    NumberPickerDialog::show(fmt::format("Send how many coins?\nYou currently have {0}", formatCoins(ownCoins())),
+    NumberPickerDialog::show(fmt::format("Send how many coins?\nYou currently have {0}", CoinText::plain(ownCoins())),
                              std::move(affordable), coinSprite, {this, &FriendDetailsDialog::giftAmountPicked});
 }
 
@@ -152,8 +148,9 @@ void FriendDetailsDialog::giftAmountPicked(const Dictionary& result) {
 }
 
 void FriendDetailsDialog::requestCoinsClicked() {
-    NumberPickerDialog::show(fmt::format("Request how many coins?\nYou currently have {0}", formatCoins(ownCoins())),
-                             possibleGiftAmounts, coinSprite, {this, &FriendDetailsDialog::requestAmountPicked});
+    NumberPickerDialog::show(
+        fmt::format("Request how many coins?\nYou currently have {0}", CoinText::plain(ownCoins())),
+        possibleGiftAmounts, coinSprite, {this, &FriendDetailsDialog::requestAmountPicked});
 }
 
 void FriendDetailsDialog::requestAmountPicked(const Dictionary& result) {

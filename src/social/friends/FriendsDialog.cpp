@@ -12,6 +12,8 @@
 #include "social/friends/FriendListItem.h"
 #include "social/qr/QRScannerDialog.h"
 
+#include <fmt/core.h>
+
 namespace brackwell {
 namespace {
 

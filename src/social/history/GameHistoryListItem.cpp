@@ -4,6 +4,7 @@
 #include "common/text/Text.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
+#include "online/player/CoinText.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "social/matches/GamePlayerScoresDialog.h"
@@ -37,10 +38,6 @@ std::string describeOpponents(const JSON& entry) {
     }
     const FriendPtr opponent = Friend::find(joined.back());
     return opponent ? "VS " + opponent->name() : "VS Random Player";
-}
-
-std::string coinsText(std::int64_t amount) {
-    return PlayerData::getFormattedPrizeString(amount, PlayerStat::coins);
 }
 
 } // namespace
@@ -90,11 +87,11 @@ void GameHistoryListItem::showOutcome(const JSON& entry) {
 
 void GameHistoryListItem::showPrize(const JSON& entry) {
     const std::int64_t prize = entry.getValue("prize_amount", std::int64_t{0});
-    const std::string pool = coinsText(entry.getValue("prize_pool", std::int64_t{0}));
+    const std::string pool = CoinText::prominent(entry.getValue("prize_pool", std::int64_t{0}));
     winPrizeBox->setActive(isFinishedMatch && prize > 0);
     losePrizeBox->setActive(isFinishedMatch && prize <= 0);
     unfinishedPrizeBox->setActive(!isFinishedMatch);
-    winPrizeLabel->setText("You won\n" + coinsText(prize));
+    winPrizeLabel->setText("You won\n" + CoinText::prominent(prize));
     losePrizeLabel->setText("Prize pool had\n" + pool);
     unfinishedPrizeLabel->setText("Prize pool has\n" + pool);
 }

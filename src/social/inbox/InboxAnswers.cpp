@@ -4,6 +4,7 @@
 #include "common/collections/Enums.h"
 #include "engine/text/RichText.h"
 #include "online/api/APIManager.h"
+#include "online/player/CoinText.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/AlertDialog.h"
@@ -123,8 +124,7 @@ void InboxData::applyAcceptance(const JSON& reply) {
     if (type == Type::CURRENCY_REQUEST && senderFriend) {
         const std::int64_t amount = data.getValue("amount", std::int64_t{0});
         Sound::play("Send Coin Gift");
-        Message::show(fmt::format("{0} sent to {1}", PlayerData::getFormattedStatString(PlayerStat::coins, amount),
-                                  senderFriend->name()));
+        Message::show(fmt::format("{0} sent to {1}", CoinText::plain(amount), senderFriend->name()));
     } else if (type == Type::FRIEND_REQUEST && senderFriend) {
         senderFriend->makeIntoActualFriend();
         senderFriend->xp = reply.getValue("xp", 0);

@@ -6,7 +6,6 @@
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "game/Game.h"
 #include "online/api/APIManager.h"
 #include "online/player/Friend.h"
 #include "presentation/dialogs/AlertDialog.h"
@@ -17,7 +16,6 @@
 #include "social/history/GameHistoryDialog.h"
 #include "social/matches/GamePlayerScoreListItem.h"
 #include "social/newgame/NewGameSimpleDialog.h"
-#include "wordguess/WordGuess.h"
 
 #include <fmt/core.h>
 
@@ -103,7 +101,7 @@ void GamePlayerScoresDialog::showPlayers(std::vector<JSON> players) {
 }
 
 bool GamePlayerScoresDialog::isValid() {
-    if (Game::isInProgress || WordGuess::isInProgress) {
+    if (Main::isAnyGameInProgress()) {
         AlertDialog::showAlert("Please finish the current game before starting a new game.", "Finish Game");
         return false;
     }

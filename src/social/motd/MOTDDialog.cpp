@@ -2,6 +2,7 @@
 
 #include "common/text/Localize.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/render/RawImage.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/Describe.h"
@@ -15,16 +16,6 @@
 
 namespace brackwell {
 namespace {
-
-constexpr std::string_view ACTION_TEXT = "{actionText}";
-
-std::string withActionText(std::string message, const std::string& actionText) {
-    for (auto at = message.find(ACTION_TEXT); at != std::string::npos;
-         at = message.find(ACTION_TEXT, at + actionText.size())) {
-        message.replace(at, ACTION_TEXT.size(), actionText);
-    }
-    return message;
-}
 
 Task<> afterLoading(Main& /*owner*/, std::optional<MOTDDialog::Images> images) {
     Loading::hide();
@@ -95,7 +86,7 @@ void MOTDDialog::init() {
     AnalyticsEvent::send(
         "motd", {{"motdId", motdInfo->id}, {"motdAction", action.actionString}, {"motdParameter", action.parameter}});
 
-    messageLabel->setText(withActionText(motdInfo->message, action.getActionText()));
+    messageLabel->setText(Strings::replaceAll(motdInfo->message, "{actionText}", action.getActionText()));
     buttonLabel->setText(Localize::text(motdInfo->buttonText));
     picture->texture = motdInfo->texture;
     pictureFrame->setActive(motdInfo->texture != nullptr);

@@ -1,6 +1,7 @@
 #include "social/profile/Unlocking.h"
 
 #include "online/api/BusyCall.h"
+#include "online/player/CoinText.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "social/store/PurchasingDialog.h"
@@ -30,9 +31,9 @@ void offer(const Goods& goods, int price, Dictionary args, Callback<void()> buyC
                             .takesBalance = true,
                             .onGranted = {UNOWNED, [buyCallback](const JSON&) { buyCallback(); }}};
     const auto onAnswer = [purchase](const Dictionary& result) { askBuyCallback(purchase, result); };
-    AlertDialog::showYesNo(fmt::format("Would you like to unlock this {0} for {1}?", goods.noun,
-                                       PlayerData::getFormattedStatString(PlayerStat::coins, price)),
-                           goods.questionTitle, {UNOWNED, onAnswer});
+    AlertDialog::showYesNo(
+        fmt::format("Would you like to unlock this {0} for {1}?", goods.noun, CoinText::plain(price)),
+        goods.questionTitle, {UNOWNED, onAnswer});
 }
 
 } // namespace brackwell::Unlocking

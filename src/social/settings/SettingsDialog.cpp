@@ -17,11 +17,11 @@
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/sound/Sound.h"
+#include "shell/Main.h"
 #include "shell/MainMenu.h"
 #include "social/account/SocialButtons.h"
 #include "social/settings/ColorBlindDialog.h"
 #include "tutorial/LessonProgress.h"
-#include "wordguess/WordGuess.h"
 
 #include <fmt/core.h>
 
@@ -71,7 +71,7 @@ void SettingsDialog::init() {
 
     versionLabel->setText(fmt::format("v{0}", Platform::appVersion()));
     playerIdLabel->setLiteralText(PlayerData::playerId);
-    const bool isPlaying = Game::isInProgress || WordGuess::isInProgress;
+    const bool isPlaying = Main::isAnyGameInProgress();
     unavailableBox->setActive(isPlaying);
     resetTutorialButton->setActive(!isPlaying);
     deletePlayerButton->setActive(!isPlaying);

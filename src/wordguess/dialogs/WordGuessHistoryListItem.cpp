@@ -3,10 +3,9 @@
 #include "common/collections/Enums.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
-#include "game/Game.h"
+#include "online/player/CoinText.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "shell/Main.h"
-#include "wordguess/CoinText.h"
 #include "wordguess/DailyChallenge.h"
 #include "wordguess/WordGuess.h"
 #include "wordguess/grid/WordGuessGrid.h"
@@ -60,7 +59,7 @@ void WordGuessHistoryListItem::fillGrid() {
 }
 
 void WordGuessHistoryListItem::onClick() {
-    if (Game::isInProgress || WordGuess::isInProgress) {
+    if (Main::isAnyGameInProgress()) {
         AlertDialog::showAlert("Please finish the current game before viewing a historical game.", "Game in Progress");
         return;
     }

@@ -2,10 +2,10 @@
 
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
+#include "online/player/CoinText.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Loading.h"
 #include "social/store/PurchasingDialog.h"
-#include "wordguess/CoinText.h"
 #include "wordguess/DailyChallenge.h"
 #include "wordguess/WordGuess.h"
 #include "wordguess/dialogs/WordGuessStatsDialog.h"

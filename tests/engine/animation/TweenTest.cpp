@@ -31,12 +31,11 @@ TEST_F(TweenTest, WaitsForItsDelayThenRunsForItsTimeAndEndsExactly) {
 }
 
 TEST_F(TweenTest, ReplacesOnlyATweenThatChangesTheSameThing) {
-    Tween::moveX(node, 100, {.time = 2, .onComplete = countCompletion()});
-    Tween::moveY(node, 30, {});
+    Tween::moveY(node, 100, {.time = 2, .onComplete = countCompletion()});
     Tween::scaleTo(node, Vec3(2), {.time = 0.5f, .ease = Ease::LINEAR});
     Tween::scaleTo(node, Vec3(3), {.delay = 0.75f});
     step(10);
-    Tween::moveX(node, -5, {});
+    Tween::moveTo(node, Vec2(-5, 30), {});
     step(25);
     EXPECT_EQ(node.localScale(), Vec3(2));
     wait(2);

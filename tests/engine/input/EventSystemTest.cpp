@@ -33,11 +33,11 @@ protected:
 };
 
 constexpr auto TILE_AND_SLOT = R"xml(
-    <PointerEvents id="slot" size="200" x="300" onPointerEnter="note(enter)" onPointerExit="note(exit)" onDrop="note(drop)"/>
-    <PointerEvents id="tile" size="200" onPointerDown="note(down)" onPointerUp="note(up)" onClick="note(click)"
+    <PointerProbe id="slot" size="200" x="300" onPointerEnter="note(enter)" onPointerExit="note(exit)" onDrop="note(drop)"/>
+    <PointerProbe id="tile" size="200" onPointerDown="note(down)" onPointerUp="note(up)" onClick="note(click)"
                    onBeginDrag="note(begin)" onDrag="note(drag)" onEndDrag="note(end)">
       <Image id="picture" size="100" raycast="true"/>
-    </PointerEvents>)xml";
+    </PointerProbe>)xml";
 
 TEST_F(EventSystemTest, PressBubblesUpAndBecomesADragOnlyPastTheThreshold) {
     showLogged(TILE_AND_SLOT);
@@ -81,7 +81,7 @@ TEST_F(EventSystemTest, AnyHandlerMayDestroyItsOwnScreen) {
     for (const std::string event : {"onPointerEnter", "onPointerDown", "onBeginDrag", "onDrag", "onPointerUp",
                                     "onClick", "onDrop", "onEndDrag", "onPointerExit"}) {
         const std::string dragged = event == "onDrag" ? "" : R"xml( onDrag="note(drag)")xml";
-        showLogged(R"(<PointerEvents id="target" size="400" )" + event + R"(="close")" + dragged + "/>");
+        showLogged(R"(<PointerProbe id="target" size="400" )" + event + R"(="close")" + dragged + "/>");
         drag(at("target"), at("target", {100, 0}));
         EXPECT_FALSE(log) << event;
     }

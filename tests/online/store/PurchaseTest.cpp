@@ -23,7 +23,7 @@ protected:
         app.choose("text:Buy $1.99");
     }
 
-    int serverCoins() { return server().control("player", {{"playerId", playerId}}).getValue("player.coins", -1); }
+    int serverCoins() { return playerOnServer(playerId).getValue("coins", -1); }
 
     std::string playerId;
 };

@@ -38,12 +38,6 @@ void signInWithPassword(DriverOperations& app, const std::string& password) {
 
 class AccountTest : public ShellTest {
 protected:
-    void callAs(const std::string& playerId, const std::string& command, Dictionary args) {
-        args["playerId"] = playerId;
-        args["command"] = command;
-        server().control("call", args);
-    }
-
     void giveLogin(const std::string& playerId) {
         callAs(playerId, "createLogin", {{"loginName", "marian"}, {"pw", PASSWORD}, {"email", EMAIL}});
     }
@@ -70,7 +64,7 @@ protected:
     }
 
     std::string onServer(const std::string& playerId, const std::string& member) {
-        return server().control("player", {{"playerId", playerId}}).getValue("player." + member, "");
+        return playerOnServer(playerId).getValue(member, "");
     }
 };
 

@@ -18,16 +18,6 @@ protected:
         settle();
     }
 
-    std::string makePlayer(Dictionary traits) {
-        return server().control("makePlayer", std::move(traits)).getValue("playerId", "");
-    }
-
-    void callAs(const std::string& playerId, const std::string& command, Dictionary args) {
-        args["playerId"] = playerId;
-        args["command"] = command;
-        server().control("call", std::move(args));
-    }
-
     void openAdasDetails() {
         choose("node:Friends Button");
         choose("node:Friend Row");

@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override {
         me = launchToMenu();
-        ada = server().control("makePlayer", {{"name", "<b>Ada"}, {"friendOf", me}}).getValue("playerId", "");
+        ada = makePlayer({{"name", "<b>Ada"}, {"friendOf", me}});
     }
 
     void openInbox() {
@@ -31,10 +31,8 @@ protected:
     }
 
     void adaSends(const char* command, Dictionary args) {
-        args["playerId"] = ada;
-        args["command"] = command;
         args["currency"] = "coins";
-        ASSERT_TRUE(server().control("call", args).hasKey("reply.response"));
+        callAs(ada, command, std::move(args));
     }
     void adaAsksFor(int amount) { adaSends("requestCurrency", {{"friendId", me}, {"amount", amount}}); }
     void adaChallenges() {
@@ -42,7 +40,7 @@ protected:
     }
 
     void spoil(const char* command, const char* kind) {
-        server().control("fault", {{"command", command}, {"kind", kind}});
+        Scenario::spoil(command, kind);
         allowWarning(command);
     }
     void dismissFailure() {
@@ -65,10 +63,7 @@ protected:
         EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), coins);
         EXPECT_EQ(serverCoins(), coins);
     }
-    std::int64_t serverCoins() {
-        const std::string sql = "SELECT amount FROM balances WHERE stat = 'coins' AND player_id = '" + me + "'";
-        return server().control("query", {{"sql", sql}}).getJsonArray("rows").at(0).getValue("amount", std::int64_t{0});
-    }
+    std::int64_t serverCoins() { return playerOnServer(me).getValue("coins", std::int64_t{0}); }
 
     static JSON event(const char* id, const char* type, Dictionary data = {}) {
         return JSON(JSON::createJsonString(Dictionary{{"id", id}, {"type", type}, {"data", data}}));

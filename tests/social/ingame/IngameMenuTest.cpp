@@ -19,7 +19,7 @@ TEST_F(IngameMenuTest, AsksForTheOpponentEveryThirtySecondsUntilOneHasJoined) {
     wait(28);
     EXPECT_THAT(requests("getPlayerScores"), SizeIs(2)) << "one at each opening";
 
-    const std::string rival = server().control("makePlayer", {{"name", "<b>Rival"}}).getValue("playerId", "");
+    const std::string rival = makePlayer({{"name", "<b>Rival"}});
     joinMatch(rival);
     wait(3);
     EXPECT_TRUE(shows("<b>Rival"));

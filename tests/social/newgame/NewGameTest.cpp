@@ -23,10 +23,6 @@ protected:
         choose("node:Play Button");
     }
 
-    std::vector<JSON> joinRequests() {
-        return server().control("requests", {{"command", "joinMatch"}}).getJsonArray("requests");
-    }
-
     void readPipkinsPages(int count) {
         for (int page = 0; page < count; ++page) {
             settle();
@@ -61,7 +57,7 @@ TEST_F(NewGameTest, ARandomOpponentIsJoinedOnceForExactlyTheWager) {
 
     ASSERT_TRUE(Game::isInProgress);
     EXPECT_NE(Game::instance->matchId, "");
-    EXPECT_EQ(joinRequests().size(), 1u);
+    EXPECT_EQ(requests("joinMatch").size(), 1u);
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 0);
 }
 
@@ -75,7 +71,7 @@ TEST_F(NewGameTest, OneCoinShortOfTheWagerOnlyASoloGameStarts) {
     choose("node:Play Solo");
     ASSERT_TRUE(Game::isInProgress);
     EXPECT_EQ(Game::instance->matchId, "");
-    EXPECT_TRUE(joinRequests().empty());
+    EXPECT_TRUE(requests("joinMatch").empty());
 }
 
 TEST_F(NewGameTest, PipkinExplainsEachOtherGameTypeOnce) {
@@ -94,8 +90,7 @@ TEST_F(NewGameTest, PipkinExplainsEachOtherGameTypeOnce) {
 
 TEST_F(NewGameTest, ARematchKeepsItsGameTypeOpponentAndSeed) {
     const std::string me = signUp();
-    const std::string ada =
-        server().control("makePlayer", {{"name", "Ada"}, {"friendOf", me}}).getValue("playerId", "");
+    const std::string ada = makePlayer({{"name", "Ada"}, {"friendOf", me}});
     launch();
     settle();
     NewGameSimpleDialog::show(keepResult(), Friend::find(ada), "seed", GameType::WORD_COUNT);

@@ -18,13 +18,9 @@ protected:
         choose("node:Player Avatar");
     }
 
-    int avatarOnServer() {
-        return server().control("player", {{"playerId", playerId}}).getValue("player.displayData.avatar_index", 99);
-    }
+    int avatarOnServer() { return playerOnServer(playerId).getValue("displayData.avatar_index", 99); }
 
-    size_t countSent(const std::string& command) {
-        return server().control("requests", {{"command", command}}).getJsonArray("requests").size();
-    }
+    size_t countSent(const std::string& command) { return requests(command).size(); }
 
     static Node& partOf(const std::string& avatar, const std::string& part) {
         return *Dialog::currentDialog()->node().find(avatar)->find(part);

@@ -90,7 +90,7 @@ TEST_F(BadgeDetailsTest, SelectingDecliningOrBeingRefusedLeavesTheDialogOpen) {
     choose(UNLOCK_BUTTON);
     choose("text:No");
 
-    server().control("fault", {{"command", "buyBadge"}, {"kind", "refusal"}});
+    spoil("buyBadge", "refusal");
     choose(UNLOCK_BUTTON);
     choose("text:Yes");
     EXPECT_TRUE(shows("Failed to Unlock"));

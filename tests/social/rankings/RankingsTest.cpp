@@ -115,8 +115,7 @@ TEST_F(RankingsTest, PastSundayThePrizesArriveOnceAndTheWeekShowsAsOver) {
     server().control("advanceClock", {{"seconds", 7 * DAY}});
     wait(61);
     EXPECT_EQ(std::ranges::count_if(InboxData::all, isPrize), 0);
-    EXPECT_EQ(server().control("player", {{"playerId", me}}).getValue("player.coins", 0),
-              coinsBefore + prizeCount * PRIZE);
+    EXPECT_EQ(playerOnServer(me).getValue("coins", 0), coinsBefore + prizeCount * PRIZE);
 }
 
 TEST_F(RankingsTest, TheRaceHasOnlyItsLowestTimeBoard) {

@@ -52,9 +52,7 @@ TEST_F(ResultDialogsTest, TheBestWordCountGameCanBeWatchedFromTheHighScores) {
 
 TEST_F(ResultDialogsTest, HighScoresOfAnotherPlayerAreFetchedOnceAMinute) {
     launchToMenu();
-    const JSON made = server().control("makePlayer");
-    const FriendPtr other =
-        Friend::findOrCreateNonFriend(JSON(Dictionary{{"player_id", made.getValue("playerId", "")}}));
+    const FriendPtr other = Friend::findOrCreateNonFriend(JSON(Dictionary{{"player_id", makePlayer()}}));
     spoil("getHighScores", "error", -1);
     allowWarning("getHighScores");
     HighScoresDialog::show(other);

@@ -46,7 +46,7 @@ TEST_F(SettingsTest, AnAccountIsForgottenOnlyOnceTheServerHasDeletedIt) {
     const std::string me = launchToMenu();
     allowWarning("deletePlayer");
     for (const char* kind : {"error", "refusal"}) {
-        server().control("fault", {{"command", "deletePlayer"}, {"kind", kind}});
+        spoil("deletePlayer", kind);
         confirmDeletion();
         EXPECT_TRUE(shows("Failed to delete your account."));
         EXPECT_EQ(pref("player_id"), me);

@@ -30,11 +30,9 @@ void choice(Scenario& app) {
 }
 
 void signedIn(Scenario& app, const std::function<void()>& takePicture) {
-    app.server().control("call", {{"playerId", app.signUp("main", {{"name", ""}})},
-                                  {"command", "createLogin"},
-                                  {"loginName", "Marian the Librarian"},
-                                  {"pw", "bookworm"},
-                                  {"email", "marian.the.librarian@example.com"}});
+    app.callAs(
+        app.signUp("main", {{"name", ""}}), "createLogin",
+        {{"loginName", "Marian the Librarian"}, {"pw", "bookworm"}, {"email", "marian.the.librarian@example.com"}});
     app.launch();
     app.settle();
     takePicture();

@@ -8,7 +8,6 @@
 namespace brackwell {
 namespace {
 
-constexpr double TOASTS_SECONDS = 25;
 constexpr int ADA = 0;
 constexpr int LONG_NAMED = 2;
 
@@ -17,11 +16,10 @@ FriendPtr launchWithFriends(Scenario& app, int which = ADA) {
     const std::string playerId = app.signUp();
     const JSON samples = app.server().control("makeSamples", {{"playerId", playerId}});
     for (const char* name : {"WWWWWWWWWWWWWWWWWWWW", "<b>Edith</b>", "Fitz", "Greta", "Hugo", "Ines"}) {
-        app.server().control("makePlayer", {{"name", name}, {"friendOf", playerId}});
+        app.makePlayer({{"name", name}, {"friendOf", playerId}});
     }
     app.launch();
-    app.settle();
-    app.wait(TOASTS_SECONDS);
+    app.waitOutToasts();
     return Friend::find(samples.getStringArray("friendIds").at(which));
 }
 
@@ -67,7 +65,7 @@ void chat(Scenario& app) {
     };
     say("I would, but the kettle is on, the cat is asleep on my dictionary, and I have promised myself not to start "
         "another game until I have found out whether <b>QI</b> really is a word. Give me ten minutes!");
-    app.server().control("fault", {{"command", "sendPlayerMessage"}, {"kind", "error"}});
+    app.spoil("sendPlayerMessage", "error");
     app.allowWarning("sendPlayerMessage");
     say("Ready now?");
     say("Hello?")->isPendingResponse = true;

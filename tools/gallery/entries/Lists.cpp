@@ -8,12 +8,9 @@
 namespace brackwell {
 namespace {
 
-constexpr double TOASTS_SECONDS = 25;
-
 void launchAndTap(Scenario& app, const Words& taps) {
     app.launch();
-    app.settle();
-    app.wait(TOASTS_SECONDS);
+    app.waitOutToasts();
     for (const std::string& target : taps) {
         app.choose(target);
     }
@@ -55,23 +52,17 @@ auto amongACrowd(Words taps) {
         Words players{own};
         for (const char* name : {"WWWWWWWWWWWWWWWWWWWW", "Ada", "<b>Basil</b>", "Cleo", "Dev", "Esme", "Finn", "Gus"}) {
             const Dictionary traits{{"name", name}, {"friendOf", own}, {"avatar", std::ssize(players)}};
-            players.push_back(app.server().control("makePlayer", traits).getValue("playerId", ""));
+            players.push_back(app.makePlayer(traits));
         }
         int score = 1234567;
         for (const std::string& id : players) {
-            const JSON joined = app.server().control("call", {{"playerId", id},
-                                                              {"command", "joinMatch"},
-                                                              {"gameType", 0},
-                                                              {"wagerTier", 1},
-                                                              {"playerCountTier", 2},
-                                                              {"currency", "coins"}});
+            const JSON joined = app.joinMatchAs(id, {{"playerCountTier", 2}});
             score /= 2;
-            app.server().control("call", {{"playerId", id},
-                                          {"command", "finishGame"},
-                                          {"retryId", id},
-                                          {"wordsData", ValueList{}},
-                                          {"matchId", joined.getValue("reply.response.game_match_id", "")},
-                                          {"score", id == own ? 30000 : score}});
+            app.callAs(id, "finishGame",
+                       {{"retryId", id},
+                        {"wordsData", ValueList{}},
+                        {"matchId", joined.getValue("game_match_id", "")},
+                        {"score", id == own ? 30000 : score}});
         }
         launchAndTap(app, taps);
     };
@@ -93,7 +84,7 @@ void historyScrolled(Scenario& app) {
 
 void historyFailed(Scenario& app) {
     app.launchToMenu();
-    app.server().control("fault", {{"command", "getGameHistory"}, {"kind", "error"}});
+    app.spoil("getGameHistory", "error");
     app.allowWarning("getGameHistory");
     app.choose("node:History Button");
 }

@@ -11,14 +11,11 @@
 namespace brackwell {
 namespace {
 
-constexpr double TOASTS_SECONDS = 25;
-
 // Gives a friend with a long name.
 FriendPtr launchWithSamples(Scenario& app) {
     const JSON samples = app.server().control("makeSamples", {{"playerId", app.signUp()}});
     app.launch();
-    app.settle();
-    app.wait(TOASTS_SECONDS);
+    app.waitOutToasts();
     return Friend::find(samples.getStringArray("friendIds").at(2));
 }
 

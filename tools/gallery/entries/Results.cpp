@@ -55,13 +55,8 @@ void soloMenu(Scenario& app) {
 
 void waitingMenu(Scenario& app) {
     app.launchToMenu();
-    const JSON joined = app.server().control("call", {{"playerId", PlayerData::playerId},
-                                                      {"command", "joinMatch"},
-                                                      {"gameType", 0},
-                                                      {"playerCountTier", 1},
-                                                      {"wagerTier", 1},
-                                                      {"currency", "coins"}});
-    Main::startNewGame(GameType::WORD_COUNT, joined.getValue("reply.response.game_match_id", ""), "gallery");
+    const JSON joined = app.joinMatchAs(PlayerData::playerId);
+    Main::startNewGame(GameType::WORD_COUNT, joined.getValue("game_match_id", ""), "gallery");
     app.settle();
     app.choose("node:Menu Button");
 }
@@ -93,7 +88,7 @@ void highScores(Scenario& app) {
 
 void failedHighScores(Scenario& app) {
     app.launchToMenu();
-    app.server().control("fault", {{"command", "getHighScores"}, {"kind", "error"}, {"times", -1}});
+    app.spoil("getHighScores", "error", -1);
     app.allowWarning("getHighScores");
     HighScoresDialog::show(stranger());
     app.settle();

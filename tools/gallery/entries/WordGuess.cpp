@@ -124,30 +124,17 @@ void emptyHistory(Scenario& app) {
 }
 
 void failedHistory(Scenario& app) {
-    app.server().control("fault", {{"command", "getBonusGameHistory"}, {"kind", "error"}});
+    app.spoil("getBonusGameHistory", "error");
     app.allowWarning("getBonusGameHistory");
     emptyHistory(app);
 }
 
 void history(Scenario& app) {
     launch(app);
-    const auto playOnServer = [&](const std::string& date, const Words& guesses, int tries) {
-        const auto call = [&](const char* command, Dictionary args) {
-            args["playerId"] = PlayerData::playerId;
-            args["command"] = command;
-            return app.server().control("call", args);
-        };
-        const JSON started =
-            call("startBonusGame",
-                 {{"gameType", "word_guess"}, {"currency", "coins"}, {"clientDate", date}, {"wagerTier", 1}});
-        call("finishBonusGame", {{"id", started.getValue("reply.response.id", "")},
-                                 {"tries", tries},
-                                 {"gameData", JSON::createJsonString(Dictionary{{"guesses", guesses}})}});
-    };
-    playOnServer("", {"STARE"}, 0);
-    playOnServer("", {"STARE", "LOGIC", "BUILD", "GUILT", "QUICK", "QUILT"}, 0);
-    playOnServer("", {"QUILL"}, 1);
-    playOnServer("2024-09-28", {"STARE", "LOGIC", "BUILD", "QUILL"}, 4);
+    app.playWordGuessAs(PlayerData::playerId, "", {"STARE"}, 0);
+    app.playWordGuessAs(PlayerData::playerId, "", {"STARE", "LOGIC", "BUILD", "GUILT", "QUICK", "QUILT"}, 0);
+    app.playWordGuessAs(PlayerData::playerId, "", {"QUILL"}, 1);
+    app.playWordGuessAs(PlayerData::playerId, "2024-09-28", {"STARE", "LOGIC", "BUILD", "QUILL"}, 4);
     WordGuessHistoryDialog::showDialog();
     // Until the toasts of the badges have gone.
     app.wait(7);

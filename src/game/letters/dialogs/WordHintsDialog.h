@@ -16,8 +16,6 @@ public:
     static void show(std::vector<Ref<LetterTile>> letterTiles, int wilds, int wordLength, Rack* wordRack,
                      DialogCallback callback);
 
-    bool isSearching() const { return searchingUI->isActive(); }
-
 private:
     DESCRIBED;
 

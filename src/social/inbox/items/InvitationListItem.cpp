@@ -3,14 +3,13 @@
 #include "common/text/Formatting.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
-#include "game/Game.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/mascot/PipkinDialog.h"
 #include "presentation/sound/Sound.h"
+#include "shell/Main.h"
 #include "social/inbox/InboxDialog.h"
 #include "tutorial/LessonProgress.h"
-#include "wordguess/WordGuess.h"
 
 #include <fmt/core.h>
 
@@ -35,7 +34,7 @@ void InvitationListItem::init(const InboxDataPtr& record) {
 }
 
 bool InvitationListItem::checkCanAccept() const {
-    if (Game::isInProgress || WordGuess::isInProgress) {
+    if (Main::isAnyGameInProgress()) {
         AlertDialog::showAlert("Please finish the current game before accepting a challenge for a new match.",
                                "Finish Game");
     } else if (!LessonProgress::isFinished()) {

@@ -1,10 +1,10 @@
-#include "engine/input/PointerEvents.h"
+#include "engine/input/PointerProbe.h"
 
 #include "engine/templates/Describe.h"
 
 namespace brackwell {
 
-DESCRIBE(PointerEvents) {
+DESCRIBE(PointerProbe) {
     BASE(HitArea);
     FIELD_AS("onPointerDown", down);
     FIELD_AS("onPointerUp", up);
@@ -17,7 +17,7 @@ DESCRIBE(PointerEvents) {
     FIELD_AS("onDrop", drop);
 }
 
-bool PointerEvents::acceptsDrag(const PointerEvent&) const {
+bool PointerProbe::acceptsDrag(const PointerEvent&) const {
     return !beginDrag.bindings.empty() || !drag.bindings.empty() || !endDrag.bindings.empty();
 }
 

@@ -1,4 +1,4 @@
-// Amounts of coins as the word guess writes them: rich text, with the coin in front.
+// Amounts of coins as rich text, with the coin in front.
 #pragma once
 
 #include "online/player/PlayerData.h"
@@ -11,8 +11,7 @@ inline std::string plain(std::int64_t amount) {
 
 // With a larger picture, for buttons and headings.
 inline std::string prominent(std::int64_t amount, PlayerStat currency = PlayerStat::coins) {
-    constexpr int ICON_PERCENT = 133;
-    return PlayerData::getFormattedStatString(currency, amount, ICON_PERCENT);
+    return PlayerData::getFormattedPrizeString(amount, currency);
 }
 
 } // namespace brackwell::CoinText

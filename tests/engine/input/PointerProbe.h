@@ -7,14 +7,14 @@
 
 namespace brackwell {
 
-class PointerEvents : public HitArea,
-                      public PointerDownHandler,
-                      public PointerUpHandler,
-                      public PointerClickHandler,
-                      public PointerEnterHandler,
-                      public PointerExitHandler,
-                      public DragHandler,
-                      public DropHandler {
+class PointerProbe : public HitArea,
+                     public PointerDownHandler,
+                     public PointerUpHandler,
+                     public PointerClickHandler,
+                     public PointerEnterHandler,
+                     public PointerExitHandler,
+                     public DragHandler,
+                     public DropHandler {
 private:
     DESCRIBED;
 

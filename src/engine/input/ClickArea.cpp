@@ -1,0 +1,12 @@
+#include "engine/input/ClickArea.h"
+
+#include "engine/templates/Describe.h"
+
+namespace brackwell {
+
+DESCRIBE(ClickArea) {
+    BASE(HitArea);
+    FIELDS(onClick);
+}
+
+} // namespace brackwell
