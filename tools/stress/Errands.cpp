@@ -87,17 +87,13 @@ std::string uniqueName() {
 }
 
 std::string makeStranger(Scenario& app) {
-    return app.server().control("makePlayer", {{"name", "Stranger"}}).getValue("playerId", "");
+    return app.makePlayer({{"name", "Stranger"}});
 }
 
 // Gives the login name.
 std::string giveLogin(Scenario& app, const std::string& playerId) {
     std::string name = uniqueName();
-    app.server().control("call", {{"playerId", playerId},
-                                  {"command", "createLogin"},
-                                  {"loginName", name},
-                                  {"pw", "b00kw0rms"},
-                                  {"email", name + "@example.com"}});
+    app.callAs(playerId, "createLogin", {{"loginName", name}, {"pw", "b00kw0rms"}, {"email", name + "@example.com"}});
     return name;
 }
 

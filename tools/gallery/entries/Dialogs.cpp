@@ -29,7 +29,7 @@ constexpr const char* KIT_SAMPLER = R"(<DialogScript anchor="fill">
     </Use>
     <Use template="Text Field" placeholder="Text field"/>
     <Row spacing="20">
-      <Use template="Slider" value="0.6" grow="1"/><Use template="Toggle" isOn="true"/><Use template="Check Box"/>
+      <Use template="Slider" value="0.6" grow="1"/><Use template="Toggle" isOn="true"/>
       <Use template="Icon Button" icon="Inbox"><Use template="Counter Badge" text="2"/></Use>
     </Row>
     <Row spacing="12">
