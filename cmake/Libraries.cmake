@@ -2,6 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
 
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 openal sndfile libcurl)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET glesv2 freetype2 harfbuzz icu-uc pugixml)

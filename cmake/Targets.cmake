@@ -26,6 +26,6 @@ endfunction()
 function(quillory_program name)
     add_executable(${name} ${ARGN})
     set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE
-        WHOLE_ARCHIVE,quillory_engine,quillory_common,quillory_presentation,quillory_app,quillory_driver)
+        WHOLE_ARCHIVE,quillory_engine,quillory_common,quillory_presentation,quillory_app,quillory_driver,quillory_gallery)
     add_dependencies(${name} quillory_assets)
 endfunction()

@@ -62,7 +62,7 @@ void Engine::step(Drawing drawing) {
     Scene::update();
     LayoutPass::run();
     Platform::audio().update();
-    if (drawing == Drawing::ON) {
+    if (drawing == Drawing::ON && !paused) {
         Renderer::drawFrame();
         Platform::window().present();
     }

@@ -31,8 +31,10 @@ class ArtTest(unittest.TestCase):
         build(self.folder / "art", output, self.folder / "cache")
         colors = {}
         for atlas in ET.parse(output / "sprites.xml").getroot():
-            with Image.open(output / atlas.get("file")) as page:
-                self.assertEqual(page.size, (int(atlas.get("width")), int(atlas.get("height"))))
+            width, height = int(atlas.get("width")), int(atlas.get("height"))
+            pixels = (output / atlas.get("file")).read_bytes()
+            self.assertEqual(len(pixels), sum(4 * (width >> level) * (height >> level) for level in range(3)))
+            with Image.frombytes("RGBA", (width, height), pixels) as page:
                 self.assertLessEqual(max(page.size), 2048)
                 for sprite in atlas:
                     x, y, w, h = (int(sprite.get(key)) for key in "xywh")
@@ -49,7 +51,7 @@ class ArtTest(unittest.TestCase):
         self.draw("a/User", '<include href="_fill.svg" color="${red}"/>')
         self.draw("b/Other", "")
         self.assertEqual(self.build()["User"], {(255, 0, 0, 255)})
-        other_page = self.folder / "out/b-0.png"
+        other_page = self.folder / "out/b-0.rgba"
         written = other_page.stat().st_mtime_ns
 
         self.draw("a/_fill", '<rect width="100%" height="100%" fill="#00ff00"/>')

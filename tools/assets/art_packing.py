@@ -91,3 +91,9 @@ def paint(page, cache):
     for sprite, x, y in page.places:
         image.paste(extrude(sprite.render(cache)), (x - PADDING, y - PADDING))
     return image
+
+
+def encode(image):
+    """The page as the game hands it to GL: premultiplied rows at full, half and quarter size."""
+    premultiplied = image.convert("RGBa")
+    return b"".join(premultiplied.reduce(factor).tobytes() for factor in (1, 2, ALIGNMENT))

@@ -22,7 +22,7 @@ def write_page(page, path, cache):
     digest = page_digest(page)
     if not (path.exists() and stamp.exists() and stamp.read_text() == digest):
         stamp.unlink(missing_ok=True)
-        art_packing.paint(page, cache).save(path, compress_level=3)
+        path.write_bytes(art_packing.encode(art_packing.paint(page, cache)))
         stamp.write_text(digest)
 
 
@@ -44,7 +44,7 @@ def build(art_folder, output, cache):
     output.mkdir(parents=True, exist_ok=True)
     cache.mkdir(parents=True, exist_ok=True)
     sprites = sorted(load_sprites(art_folder), key=lambda sprite: sprite.atlas)
-    pages = {f"{atlas}-{number}.png": page
+    pages = {f"{atlas}-{number}.rgba": page
              for atlas, members in groupby(sprites, key=lambda sprite: sprite.atlas)
              for number, page in enumerate(art_packing.pack(list(members)))}
 
@@ -52,8 +52,9 @@ def build(art_folder, output, cache):
         list(pool.map(lambda sprite: sprite.render(cache).close(), sprites))
         list(pool.map(lambda file: write_page(pages[file], output / file, cache), pages))
 
-    for folder, wanted in ((output, pages), (cache, {f"{sprite.digest}.png" for sprite in sprites})):
-        for path in folder.glob("*.png"):
+    drawings = {f"{sprite.digest}.png" for sprite in sprites}
+    for paths, wanted in ((output.glob("*-*"), pages), (cache.glob("*.png"), drawings)):
+        for path in paths:
             if path.name not in wanted:
                 path.unlink()
     write_index(pages, output / "sprites.xml")

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "harness/FrameRunner.h"
 
 #include <cmath>
 
@@ -36,7 +37,11 @@ void Harness::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         waitForRequests();
         platform.clock.advance(FRAME_SECONDS);
-        engine.step(Engine::Drawing::OFF);
+        if (Platform::isInstalled<FrameRunner>()) {
+            Platform::service<FrameRunner>().runFrame(engine);
+        } else {
+            engine.step(Engine::Drawing::OFF);
+        }
     }
 }
 

@@ -3,6 +3,10 @@
 #include "common/random/Randomizer.h"
 #include "engine/core/Log.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <mutex>
 #include <numeric>
@@ -53,9 +57,13 @@ void Common::seedGuids(std::uint32_t seed) {
 }
 
 std::string Common::generateGuid() {
-    std::random_device device;
-    const auto entropy = [&device] { return static_cast<std::uint32_t>(seededGuids ? (*seededGuids)() : device()); };
-    const std::uint32_t words[] = {entropy(), entropy(), entropy(), entropy()};
+    // Every new book asks for one, and std::random_device takes many times as long as getentropy.
+    std::array<std::uint32_t, 4> words{};
+    if (seededGuids) {
+        std::ranges::generate(words, [] { return static_cast<std::uint32_t>((*seededGuids)()); });
+    } else if (getentropy(words.data(), sizeof(words)) != 0) {
+        throw std::runtime_error("Common.generateGuid: the system gave no random bytes");
+    }
     return fmt::format("{0:08x}-{1:04x}-4{2:03x}-{3:04x}-{4:04x}{5:08x}", words[0], words[1] >> 16, words[1] & 0xfff,
                        (words[2] >> 18) | 0x8000, words[2] & 0xffff, words[3]);
 }

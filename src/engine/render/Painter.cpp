@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Batcher.h"
 
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -74,6 +75,16 @@ Polygon cut(const Polygon& polygon, int plane, Vec2 min, Vec2 max) {
     return kept;
 }
 
+// Texels to a pixel, along whichever of the two sides at the first corner is the more squeezed.
+float densityOf(const Polygon& polygon, Vec2 textureSize, Vec2 viewportSize) {
+    const Batcher::Vertex& from = polygon.corners[0];
+    const auto towards = [&](const Batcher::Vertex& to) {
+        const Vec2 side = Vec2(to.clipPosition) / to.clipPosition.w - Vec2(from.clipPosition) / from.clipPosition.w;
+        return glm::length((to.uv - from.uv) * textureSize) / glm::length(side * viewportSize / 2.0F);
+    };
+    return std::max(towards(polygon.corners[1]), towards(polygon.corners[polygon.count - 1]));
+}
+
 std::uint8_t toByte(float channel) {
     return channel > 0 ? static_cast<std::uint8_t>(std::lrint(std::min(channel, 1.0F) * 255)) : 0;
 }
@@ -98,6 +109,7 @@ void Painter::begin(const Mat4& localToWorld, Color tint, const std::optional<Re
     batcher.endShape();
     localToClipMatrix = worldToClipMatrix * localToWorld;
     groupTint = tint;
+    leastDensity = std::numeric_limits<float>::max();
     clipMin = mask ? glm::max(project(worldToClipMatrix, mask->min()), -1.0F) : Vec2(-1);
     clipMax = mask ? glm::min(project(worldToClipMatrix, mask->max()), 1.0F) : Vec2(1);
 }
@@ -138,12 +150,17 @@ void Painter::drawPolygon(const Brush& brush, std::span<const Corner> corners) {
     if (outsideAll != 0 || isTransparent) {
         return;
     }
+    Brush fitted = brush;
+    if (brush.texture) {
+        leastDensity = std::min(leastDensity, densityOf(polygon, brush.texture->size(), viewportSize));
+        fitted.texture = &brush.texture->atDensity(leastDensity);
+    }
     for (int plane = 0; plane < PLANE_COUNT; ++plane) {
         if (outsideAny & (1U << plane)) {
             polygon = cut(polygon, plane, clipMin, clipMax);
         }
     }
-    batcher.add(brush, {polygon.corners.data(), polygon.count});
+    batcher.add(fitted, {polygon.corners.data(), polygon.count});
 }
 
 void Painter::fillViewport(Texture& texture) {

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Brush.h"
 
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -63,6 +64,8 @@ private:
     Mat4 localToClipMatrix;
     Vec2 viewportSize;
     Color groupTint;
+    // In texels to a pixel. A graphic never goes back to a smaller texture, or each particle might take a draw call.
+    float leastDensity = std::numeric_limits<float>::max();
     // What the masks leave of the viewport, which runs from -1 to 1.
     Vec2 clipMin{-1};
     Vec2 clipMax{1};

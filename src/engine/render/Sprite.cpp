@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/render/Texture.h"
+#include "engine/render/AtlasPage.h"
 #include "engine/templates/FieldCodec.h"
 
 #include <pugixml.hpp>
@@ -38,8 +38,7 @@ Catalogue readCatalogue() {
     Catalogue catalogue;
     for (const pugi::xml_node atlas : document.child("Sprites").children("Atlas")) {
         const IVec2 size(atlas.attribute("width").as_int(), atlas.attribute("height").as_int());
-        const auto texture =
-            std::make_shared<ResourceTexture>(std::string("art/") + atlas.attribute("file").value(), size);
+        const auto texture = std::make_shared<AtlasPage>(std::string("art/") + atlas.attribute("file").value(), size);
         for (const pugi::xml_node element : atlas.children("Sprite")) {
             auto sprite = std::make_shared<const Sprite::Data>(readSprite(element, texture));
             catalogue.emplace(sprite->name, sprite);

@@ -1,17 +1,8 @@
 #include "engine/render/Texture.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-
 #include <GLES3/gl3.h>
 
 namespace brackwell {
-namespace {
-
-// Smaller levels would blend neighbouring sprites of an atlas into each other.
-constexpr int LAST_MIP_LEVEL = 2;
-
-} // namespace
 
 void Texture::bind() {
     if (object) {
@@ -23,7 +14,7 @@ void Texture::bind() {
     const bool hasMipmaps = filter == Filter::MIPMAPPED;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::SHARP ? GL_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? LAST_MIP_LEVEL : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? MIP_LEVELS - 1 : 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     upload();
@@ -54,15 +45,6 @@ void BitmapTexture::setBitmap(Bitmap bitmap) {
     pixels = std::move(bitmap);
     dimensions = {pixels.width, pixels.height};
     object = {};
-}
-
-void ResourceTexture::upload() {
-    std::optional<Bitmap> bitmap = Bitmap::load(Resources::locate(path));
-    if (!bitmap || IVec2(bitmap->width, bitmap->height) != size()) {
-        Log::error("The picture {0} could not be read.", path);
-        bitmap = Bitmap::blank(width(), height());
-    }
-    uploadStraight(std::move(*bitmap));
 }
 
 } // namespace brackwell

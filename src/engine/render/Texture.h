@@ -28,8 +28,13 @@ public:
 
     // Binds it to the active texture unit.
     virtual void bind();
+    // What to draw in its place when it is shown that small, with the same texture coordinates.
+    virtual Texture& atDensity(float /*texelsPerPixel*/) { return *this; }
 
 protected:
+    // Smaller levels would blend neighbouring sprites of an atlas into each other.
+    static constexpr int MIP_LEVELS = 3;
+
     Texture(IVec2 size, Filter filter) : dimensions(size), filter(filter) {}
 
     // Fills the bound, newly made GL texture.
@@ -56,17 +61,6 @@ private:
     void upload() override { uploadStraight(pixels); }
 
     Bitmap pixels;
-};
-
-// A packaged picture. The file is read when it is first drawn, and no copy stays in memory.
-class ResourceTexture : public Texture {
-public:
-    ResourceTexture(std::string path, IVec2 size) : Texture(size, Filter::MIPMAPPED), path(std::move(path)) {}
-
-private:
-    void upload() override;
-
-    std::string path;
 };
 
 } // namespace brackwell

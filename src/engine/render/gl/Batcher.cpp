@@ -24,7 +24,6 @@ void main() {
 
 enum Shader { PLAIN, TEXTURED, DISSOLVING };
 
-// The bias keeps a sprite at half size on its full-size level, where bilinear filtering already takes in every texel.
 constexpr std::array FRAGMENT_SHADERS{
     R"(
 in vec4 color;
@@ -35,7 +34,7 @@ uniform sampler2D picture;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
-void main() { result = texture(picture, uv, -0.7) * color; })",
+void main() { result = texture(picture, uv) * color; })",
     R"(
 uniform sampler2D picture;
 uniform float cutoff;
@@ -43,7 +42,7 @@ in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() {
-    vec4 texel = texture(picture, uv, -0.7);
+    vec4 texel = texture(picture, uv);
     float brightness = (texel.r + texel.g + texel.b) / 3.0;
     result = texel * color * clamp((brightness - cutoff * 1.2) / 0.2 + 1.0, 0.0, 1.0);
 })"};

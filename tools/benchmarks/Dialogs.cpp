@@ -1,0 +1,150 @@
+// The opening of every dialog, each for the first time in its process, as the gallery's entries stage them. The figure
+// of an opening is its slowest whole frame, from the one that builds the dialog until it has faded in.
+#include "benchmarks/Benchmarks.h"
+#include "benchmarks/Measuring.h"
+#include "benchmarks/Table.h"
+#include "engine/core/Time.h"
+#include "engine/templates/Templates.h"
+#include "gallery/GalleryEntry.h"
+#include "presentation/dialogs/Dialog.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace brackwell {
+namespace {
+
+// Between them they open every dialog, at its fullest. One that they leave out is named in the table.
+const std::set<std::string> ENTRIES{"account-sign-in",
+                                    "account-choice",
+                                    "account-signed-in",
+                                    "dialogs-long-alert",
+                                    "dialogs-input",
+                                    "dialogs-busy-and-toast",
+                                    "friends-list",
+                                    "friends-details-amount",
+                                    "friends-details-stranger",
+                                    "friends-chat",
+                                    "friends-code-own",
+                                    "letters-picker",
+                                    "letters-word-hints",
+                                    "library-first-visit",
+                                    "library-subjects",
+                                    "lists-history",
+                                    "lists-players",
+                                    "lists-words",
+                                    "lists-open-matches",
+                                    "lists-leaderboard",
+                                    "lists-raffle-winners",
+                                    "inbox-badges",
+                                    "newgame-simple",
+                                    "newgame-full",
+                                    "settings-color-blind",
+                                    "settings-rating",
+                                    "profile-avatars",
+                                    "profile-badges",
+                                    "results-best-score",
+                                    "results-high-scores",
+                                    "ingame-menu-offline",
+                                    "ingame-menu-match",
+                                    "shell-welcome",
+                                    "store-test-sheet",
+                                    "store-grant",
+                                    "motd-with-picture",
+                                    "wordguess-menu",
+                                    "wordguess-menu-offline",
+                                    "wordguess-stats",
+                                    "wordguess-history"};
+
+// A little longer than the fade.
+constexpr int OPENING_FRAMES = 18;
+// Other frames are drawn only now and then, which is enough for what lies beneath a dialog to have been seen.
+constexpr int FRAMES_BETWEEN_DRAWS = 30;
+
+class OpeningTimer : public FrameRunner {
+public:
+    void runFrame(Engine& engine) override {
+        // An entry may build its dialog by a call between two frames.
+        const double before = noteNewDialog() ? Usage::milliseconds(CLOCK_THREAD_CPUTIME_ID) - lastFrameEnd : 0;
+        const Stopwatch stopwatch;
+        engine.step(Engine::Drawing::OFF);
+        noteNewDialog();
+        if (framesLeft > 0) {
+            --framesLeft;
+            drawWholeFrame();
+            slowest[name] = std::max(slowest[name], before + stopwatch.milliseconds());
+        } else if (Time::frameCount() % FRAMES_BETWEEN_DRAWS == 1) {
+            drawWholeFrame();
+        }
+        lastFrameEnd = Usage::milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    }
+
+    std::map<std::string, double> slowest;
+
+private:
+    bool noteNewDialog() {
+        DialogScript* top = Dialog::stackTop();
+        if (!top || std::ranges::find(seen, top, &Ref<DialogScript>::get) != seen.end()) {
+            return false;
+        }
+        seen.emplace_back(top);
+        name = top->info.name;
+        framesLeft = OPENING_FRAMES;
+        return true;
+    }
+
+    std::vector<Ref<DialogScript>> seen;
+    std::string name;
+    int framesLeft = 0;
+    double lastFrameEnd = 0;
+};
+
+Dictionary timeOpenings(const GalleryEntry& entry) {
+    const OpeningTimer& timer = runFramesWith<OpeningTimer>();
+    Scenario app;
+    entry.tour ? entry.tour(app, [] {}) : entry.stage(app);
+    app.harness().step(OPENING_FRAMES);
+    Dictionary times;
+    for (const auto& [name, milliseconds] : timer.slowest) {
+        times[name] = milliseconds;
+    }
+    return times;
+}
+
+} // namespace
+
+void Benchmarks::dialogs() {
+    std::vector<JSON> runs;
+    for (const GalleryEntry* entry : GalleryEntry::all()) {
+        if (ENTRIES.contains(entry->name)) {
+            runs.push_back(inOwnProcess([&] { return timeOpenings(*entry); }));
+        }
+    }
+
+    std::multimap<double, std::string, std::greater<>> slowestFirst;
+    Words leftOut;
+    for (const std::string& name : Templates::names()) {
+        double slowest = 0;
+        for (const JSON& run : runs) {
+            slowest = std::max(slowest, run.getValue(name, 0.0));
+        }
+        if (slowest > 0) {
+            slowestFirst.emplace(slowest, name);
+        } else if (name.ends_with(" Dialog")) {
+            leftOut.push_back(name);
+        }
+    }
+    const auto middle = std::next(slowestFirst.begin(), std::ssize(slowestFirst) / 2);
+    Table::print(
+        {.what = "opening a dialog: the slowest frame of any",
+         .value = slowestFirst.begin()->first,
+         .unit = "ms",
+         .goal = 16,
+         .note = fmt::format("{0}; median {1:.1f} of {2} dialogs{3}{4}", slowestFirst.begin()->second, middle->first,
+                             slowestFirst.size(), leftOut.empty() ? "" : "; not opened: ", fmt::join(leftOut, ", "))});
+}
+
+} // namespace brackwell

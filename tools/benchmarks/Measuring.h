@@ -1,0 +1,42 @@
+// What the benchmarks measure with.
+#pragma once
+
+#include "benchmarks/Usage.h"
+#include "common/json/JSON.h"
+#include "harness/FrameRunner.h"
+#include "platform/Platform.h"
+
+#include <functional>
+#include <vector>
+
+namespace brackwell {
+
+class Stopwatch {
+public:
+    // The clock on the wall, unless the machine is too busy for that to mean anything.
+    static inline clockid_t clock = CLOCK_MONOTONIC;
+
+    double milliseconds() const { return Usage::milliseconds(clock) - start; }
+
+private:
+    double start = Usage::milliseconds(clock);
+};
+
+// The least sample that this fraction of them does not exceed.
+double percentile(std::vector<double> samples, double fraction);
+
+// Draws the scene and shows it, and returns only when the last pixel has been filled.
+void drawWholeFrame();
+
+template <class Runner>
+Runner& runFramesWith() {
+    return Platform::install<FrameRunner>(std::make_unique<Runner>());
+}
+
+// The app can be launched only once in a process. Throws when `work` does.
+JSON inOwnProcess(const std::function<Dictionary()>& work);
+
+// A frame's milliseconds and the peak megabytes of an offscreen GL window with nothing in it: "frame" and "peak".
+JSON measureBareOffscreenWindow();
+
+} // namespace brackwell
