@@ -112,7 +112,7 @@ sigset_t blockStopSignals() {
         });
     const std::string portFile = options.dataFolder + "/port";
     Files::writePrivate(portFile, std::to_string(https.port()));
-    std::cout << JSON::createJsonString(Dictionary{{"port", https.port()}}) << std::endl;
+    std::cout << JSON::createJsonString(Dictionary{{"port", https.port()}}) << '\n' << std::flush;
 
     stopAfter([&] { https.serve(); });
     if (!options.whileLocked.empty()) {
@@ -122,7 +122,7 @@ sigset_t blockStopSignals() {
         stopAfter([&] {
             for (std::string line; std::getline(std::cin, line);) {
                 const std::scoped_lock lock(oneAtATime);
-                std::cout << JSON::createJsonString(control.handle(JSON(line, false))) << std::endl;
+                std::cout << JSON::createJsonString(control.handle(JSON(line, false))) << '\n' << std::flush;
             }
         });
     }

@@ -14,7 +14,7 @@
 #include "online/player/PlayerData.h"
 #include "presentation/mascot/PipkinDialog.h"
 #include "presentation/sound/Sound.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 
 #include <fmt/core.h>
 

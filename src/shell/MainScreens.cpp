@@ -11,7 +11,7 @@
 #include "presentation/dialogs/PleaseWaitDialog.h"
 #include "presentation/widgets/Layers.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 #include "wordguess/WordGuess.h"
 
 namespace brackwell {

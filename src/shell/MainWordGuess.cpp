@@ -8,8 +8,8 @@
 #include "presentation/widgets/Layers.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
 #include "shell/flyers/IconFlyer.h"
+#include "shell/menu/MainMenu.h"
 #include "social/store/CurrencyGrantDialog.h"
 #include "wordguess/WordGuess.h"
 

@@ -9,7 +9,7 @@
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 #include "wordguess/WordGuess.h"
 #include "wordguess/grid/WordGuessGrid.h"
 

@@ -36,7 +36,7 @@ struct Actor : Component {
     }
     Task<> countInAStep() { co_await count(); }
     Task<> destroySelf() {
-        const std::string onTheHeap(100, 'x');
+        [[maybe_unused]] const std::string onTheHeap(100, 'x');
         co_await nextFrame();
         node().destroy();
         heard.push_back(node().name + " ran on");

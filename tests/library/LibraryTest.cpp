@@ -1,7 +1,7 @@
 // The library as a player uses it, against the real server.
 #include "library/LibraryViewUI.h"
 #include "library/room/LibraryView3D.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 #include "support/WholeGameTest.h"
 
 namespace brackwell {

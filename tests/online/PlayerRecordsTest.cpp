@@ -20,6 +20,7 @@ protected:
 
     static std::vector<std::string> friendNames() {
         std::vector<std::string> names;
+        names.reserve(Friend::all.size());
         for (const FriendPtr& player : Friend::all) {
             names.push_back(player->undecoratedName());
         }

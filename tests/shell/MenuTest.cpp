@@ -1,13 +1,13 @@
-#include "ShellTest.h"
 #include "game/Game.h"
 #include "online/player/PlayerData.h"
 #include "presentation/script/ScriptCommandManager.h"
 #include "shell/Loading.h"
 #include "shell/LoadingHints.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
 #include "shell/TouchInput.h"
 #include "shell/flyers/IconFlyer.h"
+#include "shell/menu/MainMenu.h"
+#include "support/ShellTest.h"
 #include "wordguess/WordGuess.h"
 
 namespace brackwell {

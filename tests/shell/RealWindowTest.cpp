@@ -1,6 +1,6 @@
 #include "harness/ScreenQueries.h"
-#include "shell/ShellTest.h"
 #include "support/Display.h"
+#include "support/ShellTest.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,3 @@
-#include "ShellTest.h"
 #include "game/flow/SavedGame.h"
 #include "online/api/APIManager.h"
 #include "online/player/PlayerData.h"
@@ -8,6 +7,7 @@
 #include "shell/TopCommon.h"
 #include "shell/flyers/IconFlyer.h"
 #include "shell/results/UnreportedResults.h"
+#include "support/ShellTest.h"
 
 namespace brackwell {
 namespace {

@@ -1,10 +1,10 @@
-#include "ShellTest.h"
 #include "game/Game.h"
 #include "online/api/GameEnv.h"
 #include "online/player/PlayerData.h"
 #include "online/scores/GameType.h"
 #include "presentation/dialogs/AlertDialog.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
+#include "support/ShellTest.h"
 #include "wordguess/WordGuess.h"
 
 namespace brackwell {

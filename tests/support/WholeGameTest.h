@@ -8,7 +8,7 @@
 #include "game/board/BlockGrid.h"
 #include "game/flow/SavedGame.h"
 #include "online/player/PlayerData.h"
-#include "shell/ShellTest.h"
+#include "support/ShellTest.h"
 
 namespace brackwell {
 

@@ -3,7 +3,7 @@
 
 #include "online/player/PlayerData.h"
 #include "shell/Main.h"
-#include "shell/ShellTest.h"
+#include "support/ShellTest.h"
 #include "wordguess/WordGuess.h"
 
 namespace brackwell {

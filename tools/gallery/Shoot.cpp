@@ -74,7 +74,7 @@ int shootAll(const std::vector<Shot>& shots, int jobs) {
             continue;
         }
         int status = 0;
-        const auto ended = running.extract(wait(&status));
+        const auto ended = running.extract(::wait(&status));
         if (ended && status != 0) {
             ++failures;
             fmt::print(stderr, "FAILED: {0}\n", ended.mapped()->fileOf(0));

@@ -88,6 +88,7 @@ void writeSheets(const Request& request, const std::vector<const GalleryEntry*>&
         const Shot first = shotOf(request, *entry, request.screens.front());
         for (const int number : pictureNumbers(first)) {
             std::vector<Bitmap> sizes;
+            sizes.reserve(request.screens.size());
             for (const GalleryScreen& screen : request.screens) {
                 sizes.push_back(Bitmap::load(shotOf(request, *entry, screen).fileOf(number)).value_or(Bitmap()));
             }

@@ -15,7 +15,10 @@ Unit burning = Unit::FRAMES;
 int lengthLeft = 0;
 
 void burn(Unit unit) {
-    if (unit == burning && lengthLeft > 0 && --lengthLeft == 0) {
+    if (unit != burning || lengthLeft <= 0) {
+        return;
+    }
+    if (--lengthLeft == 0) {
         blow();
     }
 }

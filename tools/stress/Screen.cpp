@@ -10,8 +10,8 @@
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Loading.h"
-#include "shell/MainMenu.h"
 #include "shell/dev/DevPanel.h"
+#include "shell/menu/MainMenu.h"
 #include "wordguess/WordGuess.h"
 
 #include <algorithm>

@@ -12,8 +12,8 @@ constexpr float MAX_LENGTH_NUMBER = 2000;
 
 std::optional<Length> parseLength(std::string_view text) {
     float number = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
+    const char* last = text.end();
+    const auto [end, error] = std::from_chars(text.begin(), last, number);
     if (error != std::errc() || !(std::abs(number) <= MAX_LENGTH_NUMBER)) {
         return std::nullopt;
     }

@@ -48,7 +48,7 @@ std::vector<Character> decode(ShapedText& shaped) {
         for (size_t next = 0; next < text.size();) {
             const size_t byteOffset = shaped.byteCount + next;
             UChar32 code = 0;
-            U8_NEXT(text, next, text.size(), code);
+            U8_NEXT(text, next, text.size(), code); // NOLINT(bugprone-inc-dec-in-conditions): inside ICU's macro
             code = code < 0 ? REPLACEMENT_CHARACTER : code == '\t' ? ' ' : code;
             if (code >= ' ' || code == '\n') {
                 characters.push_back({code, byteOffset, span, kindOf(code)});

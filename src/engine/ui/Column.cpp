@@ -25,6 +25,7 @@ DESCRIBE(Column) {
 
 std::vector<LineItem> Column::measure(const std::vector<Node*>& children, float width) {
     std::vector<LineItem> items;
+    items.reserve(children.size());
     for (const Node* child : children) {
         items.push_back(LineItem::asking(Measure::height(*child, widthOf(*child, width)), child->grow(),
                                          !Measure::ownLength(*child, 1)));

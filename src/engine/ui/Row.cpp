@@ -14,6 +14,7 @@ DESCRIBE(Row) {
 
 std::vector<LineItem> Row::measure(const std::vector<Node*>& children) {
     std::vector<LineItem> items;
+    items.reserve(children.size());
     for (const Node* child : children) {
         items.push_back(LineItem::asking(Measure::width(*child), child->grow(), !Measure::ownLength(*child, 0)));
     }

@@ -6,7 +6,7 @@
 #include "presentation/dialogs/AlertDialog.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 #include "social/ingame/IngameMenuDialog.h"
 #include "social/settings/SettingsDialog.h"
 

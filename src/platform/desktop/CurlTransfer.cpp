@@ -1,5 +1,7 @@
 #include "platform/desktop/CurlTransfer.h"
 
+#include <fmt/core.h>
+
 namespace brackwell {
 namespace {
 
@@ -55,7 +57,7 @@ void CurlTransfer::setContent(const HttpRequest& request) {
     }
     headers.reset(curl_slist_append(nullptr, "Expect:")); // saves a round trip before a long body
     for (const auto& [name, value] : request.headers) {
-        curl_slist_append(headers.get(), (name + ": " + value).c_str());
+        curl_slist_append(headers.get(), fmt::format("{0}: {1}", name, value).c_str());
     }
     set(CURLOPT_HTTPHEADER, headers.get());
 }

@@ -48,6 +48,7 @@ std::shared_ptr<SoundData> SoundData::find(std::string_view name) {
 
 std::vector<std::string> SoundData::names() {
     std::vector<std::string> result;
+    result.reserve(all.size());
     for (const auto& [name, asset] : all) {
         result.push_back(name);
     }

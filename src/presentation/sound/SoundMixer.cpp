@@ -101,10 +101,11 @@ void SoundMixer::fadeSound(const Sound::Handle& sound, float seconds, float fade
 
 void SoundMixer::update() {
     // By index: a finish callback may add channels and sounds, and they are visited in the same pass.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t channelIndex = 0; channelIndex < channels.size(); ++channelIndex) {
         Channel& channel = channels[channelIndex];
         float channelVolume = channel.volume.getVolume(Time::realTime());
-        for (size_t index = 0; index < channel.playingSounds.size(); ++index) {
+        for (size_t index = 0; index < channel.playingSounds.size(); ++index) { // NOLINT(modernize-loop-convert)
             Sound::Handle sound = channel.playingSounds[index];
             if (sound->source && !sound->source->isPlaying()) {
                 stopInChannel(sound, true);

@@ -1,4 +1,4 @@
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 
 #include "common/text/Text.h"
 #include "engine/core/Time.h"

@@ -10,7 +10,7 @@
 #include "presentation/dialogs/AlertDialog.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 #include "shell/results/Rewards.h"
 #include "shell/results/UnreportedResults.h"
 #include "wordguess/WordGuess.h"

@@ -14,7 +14,7 @@
 #include "presentation/dialogs/Message.h"
 #include "presentation/sound/Sound.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 #include "social/friends/ChatDialog.h"
 #include "social/inbox/InboxData.h"
 #include "social/newgame/NewGameSimpleDialog.h"

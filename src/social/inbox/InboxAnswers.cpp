@@ -11,8 +11,8 @@
 #include "presentation/dialogs/Message.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
 #include "shell/flyers/IconFlyer.h"
+#include "shell/menu/MainMenu.h"
 #include "social/inbox/InboxDialog.h"
 
 #include <fmt/core.h>

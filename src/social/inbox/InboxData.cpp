@@ -9,8 +9,8 @@
 #include "presentation/dialogs/Message.h"
 #include "presentation/sound/Sound.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
 #include "shell/TopCommon.h"
+#include "shell/menu/MainMenu.h"
 #include "social/inbox/InboxDialog.h"
 
 namespace brackwell {

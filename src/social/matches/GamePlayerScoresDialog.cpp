@@ -12,7 +12,7 @@
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/list/ListStatus.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 #include "social/history/GameHistoryDialog.h"
 #include "social/matches/GamePlayerScoreListItem.h"
 #include "social/newgame/NewGameSimpleDialog.h"

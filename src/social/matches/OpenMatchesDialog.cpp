@@ -12,7 +12,7 @@
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/widgets/ChoiceRow.h"
 #include "shell/Loading.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 #include "social/matches/OpenMatchListItem.h"
 #include "social/newgame/NewGameDialog.h"
 #include "social/newgame/NewGameSimpleDialog.h"

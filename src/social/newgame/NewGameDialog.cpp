@@ -13,7 +13,7 @@
 #include "platform/Platform.h"
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/widgets/ChoiceRow.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 
 #include <algorithm>
 

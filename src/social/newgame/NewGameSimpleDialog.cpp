@@ -16,7 +16,7 @@
 #include "presentation/widgets/ChoiceRow.h"
 #include "presentation/widgets/RichTextSpriteAssets.h"
 #include "shell/Loading.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 #include "social/friends/FriendsDialog.h"
 #include "social/store/PurchasingDialog.h"
 #include "social/widgets/FriendAvatar.h"

@@ -18,7 +18,7 @@
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/sound/Sound.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 #include "social/account/SocialButtons.h"
 #include "social/settings/ColorBlindDialog.h"
 #include "tutorial/LessonProgress.h"

@@ -81,7 +81,7 @@ TEST_F(EventSystemTest, AnyHandlerMayDestroyItsOwnScreen) {
     for (const std::string event : {"onPointerEnter", "onPointerDown", "onBeginDrag", "onDrag", "onPointerUp",
                                     "onClick", "onDrop", "onEndDrag", "onPointerExit"}) {
         const std::string dragged = event == "onDrag" ? "" : R"xml( onDrag="note(drag)")xml";
-        showLogged(R"(<PointerProbe id="target" size="400" )" + event + R"(="close")" + dragged + "/>");
+        showLogged(fmt::format(R"(<PointerProbe id="target" size="400" {0}="close"{1}/>)", event, dragged));
         drag(at("target"), at("target", {100, 0}));
         EXPECT_FALSE(log) << event;
     }

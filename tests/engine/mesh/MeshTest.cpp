@@ -59,7 +59,8 @@ TEST_F(MeshTest, SeeThroughShapesLieInTheOrderOfTheTreeWhateverTheirTextures) {
   </MeshGroup>
 </Canvas>)");
     const Bitmap picture = screenshot();
-    EXPECT_NEAR(*picture.pixel(picture.width / 2, picture.height / 2), 128, 4);
+    const int middle = *picture.pixel(picture.width / 2, picture.height / 2);
+    EXPECT_NEAR(middle, 128, 4);
 }
 
 TEST_F(MeshTest, ATapClicksTheNearestColliderUnderBothPressAndRelease) {

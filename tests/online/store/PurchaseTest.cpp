@@ -2,8 +2,8 @@
 #include "online/store/IAP.h"
 #include "platform/desktop/TestStore.h"
 #include "presentation/dialogs/Dialog.h"
-#include "shell/ShellTest.h"
 #include "social/store/PurchasingDialog.h"
+#include "support/ShellTest.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "shell/dev/DevPanel.h"
 
-#include "../ShellTest.h"
+#include "support/ShellTest.h"
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/Label.h"

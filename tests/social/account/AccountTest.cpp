@@ -1,4 +1,4 @@
-#include "../../shell/ShellTest.h"
+#include "support/ShellTest.h"
 #include "engine/core/Log.h"
 #include "online/actions/DynamicAction.h"
 #include "online/player/PlayerData.h"

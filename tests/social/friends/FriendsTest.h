@@ -2,7 +2,7 @@
 #pragma once
 
 #include "online/player/Friend.h"
-#include "shell/ShellTest.h"
+#include "support/ShellTest.h"
 
 namespace brackwell {
 

@@ -98,6 +98,7 @@ TEST_F(InboxTest, EveryKindOfItemIsAnsweredByItsButton) {
 
     std::set<Kind> answered;
     while (!InboxData::all.empty()) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): answering takes it off the list
         const InboxDataPtr item = InboxData::all.front();
         chooseInFirstRow(buttons.at(item->type));
         if (item->type == Kind::INVITATION) {

@@ -5,7 +5,7 @@
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Loading.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 #include "social/newgame/NewGameDialog.h"
 #include "social/newgame/NewGameSimpleDialog.h"
 #include "social/newgame/NumberPickerDialog.h"

@@ -3,8 +3,8 @@
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
 #include "shell/flyers/IconFlyer.h"
+#include "shell/menu/MainMenu.h"
 
 namespace brackwell {
 namespace {

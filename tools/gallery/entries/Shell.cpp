@@ -3,9 +3,9 @@
 #include "shell/ConnectionIssues.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
-#include "shell/MainMenu.h"
 #include "shell/TopCommon.h"
 #include "shell/flyers/IconFlyer.h"
+#include "shell/menu/MainMenu.h"
 
 namespace brackwell {
 namespace {

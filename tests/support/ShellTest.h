@@ -1,4 +1,4 @@
-// The fixture of the shell's scenario tests, which mostly ask what reached the server and what the player then sees.
+// The fixture for scenario tests that pass through the main menu.
 #pragma once
 
 #include "support/ScenarioTest.h"
