@@ -7,7 +7,7 @@
 #include "library/LibraryViewUI.h"
 #include "library/room/LibraryView3D.h"
 #include "library/subjects/LibrarySubject.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 
 #include <fmt/core.h>
 

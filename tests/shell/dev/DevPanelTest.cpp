@@ -1,6 +1,5 @@
 #include "shell/dev/DevPanel.h"
 
-#include "support/ShellTest.h"
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/Label.h"
@@ -12,6 +11,7 @@
 #include "shell/dev/DevLog.h"
 #include "social/motd/MOTDInfo.h"
 #include "social/settings/RatingDialog.h"
+#include "support/ShellTest.h"
 
 namespace brackwell {
 namespace {

@@ -1,4 +1,3 @@
-#include "support/ShellTest.h"
 #include "engine/core/Log.h"
 #include "online/actions/DynamicAction.h"
 #include "online/player/PlayerData.h"
@@ -8,6 +7,7 @@
 #include "platform/desktop/TestAppleSignIn.h"
 #include "platform/desktop/TestFacebook.h"
 #include "social/account/SignInDialog.h"
+#include "support/ShellTest.h"
 
 #include <filesystem>
 #include <fstream>

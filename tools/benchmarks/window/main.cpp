@@ -12,7 +12,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "shell/App.h"
 #include "shell/Loading.h"
-#include "shell/MainMenu.h"
+#include "shell/menu/MainMenu.h"
 
 #include <unistd.h>
 
