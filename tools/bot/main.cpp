@@ -95,6 +95,25 @@ void playGame(Scenario& app, const Options& options, int number) {
     }
 }
 
+void playGames(Options& options) {
+    Log::setConsoleVerbose(false);
+    Scenario app;
+    app.launchOffline();
+    try {
+        const int first = parseInteger(options["--first"]);
+        const int games = parseInteger(options["--games"]);
+        app.settle();
+        for (int played = 0; played < games; ++played) {
+            playGame(app, options, first + played);
+        }
+    } catch (const DriverError&) {
+        if (!options["--screenshot"].empty()) {
+            app.screenshot(options["--screenshot"]);
+        }
+        throw;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -107,22 +126,11 @@ int main(int argc, char** argv) {
         options[argv[index]] = argv[index + 1];
     }
 
-    Log::setConsoleVerbose(false);
-    Scenario app;
-    app.launchOffline();
     try {
-        const int first = parseInteger(options["--first"]);
-        const int games = parseInteger(options["--games"]);
-        app.settle();
-        for (int played = 0; played < games; ++played) {
-            playGame(app, options, first + played);
-        }
+        playGames(options);
         return EXIT_SUCCESS;
-    } catch (const DriverError& failure) {
+    } catch (const std::exception& failure) {
         fmt::print(stderr, "{0}\n", failure.what());
-        if (!options["--screenshot"].empty()) {
-            app.screenshot(options["--screenshot"]);
-        }
         return EXIT_FAILURE;
     }
 }
