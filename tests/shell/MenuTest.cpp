@@ -34,12 +34,17 @@ TEST_F(MainMenuTest, APlayerMustGiveANameBeforePlaying) {
     EXPECT_EQ(requests("updatePlayerName")[0].getValue("name", ""), " Mary Ann");
 }
 
-TEST_F(MainMenuTest, AMatchWithoutASeedIsNotStarted) {
+TEST_F(MainMenuTest, AMatchWithoutASeedAnIdOrAKnownTypeIsNotStarted) {
     launchToMenu();
-    MainMenu::joinMatchCallback("{}", JSON(R"({"game_match_id": "7", "game_type": 0, "random_hash": ""})"), true);
-    ASSERT_FALSE(Game::isInProgress);
-    settle();
-    EXPECT_TRUE(shows("Failed to join match.\nUnexpected error."));
+    for (const char* reply :
+         {R"({"game_match_id": "7", "game_type": 0, "random_hash": ""})", R"({"game_type": 0, "random_hash": "abc"})",
+          R"({"game_match_id": "7", "game_type": 64, "random_hash": "abc"})"}) {
+        MainMenu::joinMatchCallback("{}", JSON(reply), true);
+        ASSERT_FALSE(Game::isInProgress) << reply;
+        settle();
+        EXPECT_TRUE(shows("Failed to join match.\nUnexpected error."));
+        choose("text:OK");
+    }
 }
 
 TEST_F(MainMenuTest, ARefusedMatchLeadsBackToTheDialogAndAFailedOneToARefresh) {

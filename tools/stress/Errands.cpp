@@ -10,6 +10,7 @@
 #include "shell/TouchInput.h"
 #include "social/friends/FriendDetailsDialog.h"
 #include "social/matches/OpenMatchesDialog.h"
+#include "stress/Stage.h"
 #include "wordguess/dialogs/WordGuessHistoryDialog.h"
 
 #include <fmt/core.h>
@@ -25,12 +26,17 @@ constexpr double TOASTS_SECONDS = 15;
 constexpr int MAX_PAGES = 6;
 
 // clang-format off
+constexpr Errand SIGN_UP{"createLogin",
+    "text:Sign In; text:Create Login; node:Login Name Field; unique; node:Password Field; type b00kw0rms; "
+    "node:Confirm Password Field; type b00kw0rms; node:E-Mail Field; unique; type @example.com; "
+    "node:Submit Button"};
+
 constexpr Errand ERRANDS[] = {
-    {"startup", "pause; skip 400; resume"},
+    {"startup", "refresh"},
     {"checkEvents", "skip 100", QUIET},
     {"acknowledgeResult", "node:Inbox Button; node:Collect Result"},
     {"acknowledgeCurrencyGift", "node:Inbox Button; node:Collect Gift"},
-    {"acknowledgePrize", "next week; pause; skip 400; resume; node:Inbox Button; node:Collect Prize"},
+    {"acknowledgePrize", "next week; refresh; node:Inbox Button; node:Collect Prize"},
     {"acknowledgeInvitation", "node:Inbox Button; node:Accept Challenge; text:Yes"},
     {"acknowledgeCurrencyRequest", "node:Inbox Button; node:Send Coins; text:Yes"},
     {"acknowledgeFriendRequest", "node:Inbox Button; node:Accept Friend"},
@@ -61,24 +67,22 @@ constexpr Errand ERRANDS[] = {
     {"getBonusGameHistory", "guess history; node:Word Guess History Item"},
     {"getOpenMatches", "open matches"},
     {"joinMatch", "node:Play Button; node:Timed; node:Random Opponent"},
-    {"isMatchFinished", "node:Play Button; node:Word Count; node:Random Opponent; pause; skip 400; resume", QUIET},
+    {"isMatchFinished", "node:Play Button; node:Word Count; node:Random Opponent; refresh", QUIET},
     {"useWordHint", "start word_count hints; fill the rack; node:Word Hint Button; text:Yes; node:Longest Word"},
     {"finishGame", "start timed ending; bot plain 1; skip 400; wait 3; text:Words; node:Close Button; text:Continue; node:Close Button", QUIET},
     {"startBonusGame", "text:Word Guess; node:Start Button"},
     {"finishBonusGame", "text:Word Guess; node:Start Button; guess QUILT", QUIET},
     {"socialConnect", "text:Sign In; node:Facebook Button; node:Test Sheet Field; unique; node:Test Sheet Main Button"},
     {"socialConnect", "text:Sign In; node:Facebook Button; node:Test Sheet Field; taken; node:Test Sheet Main Button; text:Move"},
-    {"createLogin", "text:Sign In; text:Create Login; node:Login Name Field; unique; node:Password Field; type b00kw0rms; "
-                    "node:Confirm Password Field; type b00kw0rms; node:E-Mail Field; unique; type @example.com; "
-                    "node:Submit Button"},
-    {"updateLogin", "registered; pause; skip 400; resume; text:Signed; node:E-Mail Field; key Home; unique; node:Submit Button"},
+    SIGN_UP,
+    {"updateLogin", "sign up; node:Account Button; node:E-Mail Field; key Home; unique; node:Submit Button"},
     {"authenticate", "text:Sign In; node:Own Sign In Button; node:Login Name Field; stranger; node:Password Field; "
                      "type b00kw0rms; node:Submit Button"},
     {"forgotPassword", "text:Sign In; node:Own Sign In Button; text:Forgot; node:E-Mail Field; type a@example.com; "
                        "node:Submit Button"},
     {"addCurrency", "developer; text:Add Coins"},
     {"resetDailyBonus", "developer; text:Reset Daily"},
-    {"getPlayerIds", "developer; node:Developer Password Field; type typed; key Return; text:Switch Player; node:Player Id Field; type Ada; text:Search"},
+    {"getPlayerIds", "developer; unlock; text:Switch Player; node:Player Id Field; type abcdef; key Return", QUIET},
 };
 // clang-format on
 
@@ -91,7 +95,8 @@ std::string makeStranger(Scenario& app) {
 }
 
 // Gives the login name.
-std::string giveLogin(Scenario& app, const std::string& playerId) {
+std::string makeStrangerWithLogin(Scenario& app) {
+    const std::string playerId = makeStranger(app);
     std::string name = uniqueName();
     app.callAs(playerId, "createLogin", {{"loginName", name}, {"pw", "b00kw0rms"}, {"email", name + "@example.com"}});
     return name;
@@ -105,19 +110,25 @@ void fillRack(Visitor& visitor) {
 }
 
 const std::map<std::string, void (*)(Visitor&)> OWN_STEPS{
+    {"refresh", [](Visitor& visitor) { visitor.refresh(); }},
+    {"unlock",
+     [](Visitor& visitor) {
+         // It stays unlocked for the rest of the run.
+         if (visitor.attempt("tap 'node:Developer Password Field'")) {
+             visitor.app.harness().type(Stage::DEVELOPER_PASSWORD);
+             visitor.app.harness().key(Key::RETURN);
+         }
+     }},
     {"unique", [](Visitor& visitor) { visitor.app.harness().type(uniqueName()); }},
-    {"stranger",
-     [](Visitor& visitor) { visitor.app.harness().type(giveLogin(visitor.app, makeStranger(visitor.app))); }},
+    {"stranger", [](Visitor& visitor) { visitor.app.harness().type(makeStrangerWithLogin(visitor.app)); }},
     {"taken",
      [](Visitor& visitor) {
          const std::string id = uniqueName();
-         visitor.app.server().control("call", {{"playerId", makeStranger(visitor.app)},
-                                               {"command", "socialConnect"},
-                                               {"platform", "facebook"},
-                                               {"platformId", id}});
+         visitor.app.server().control(
+             "call", {{"playerId", makeStranger(visitor.app)}, {"command", "socialConnect"}, {"fbId", id}});
          visitor.app.harness().type(id);
      }},
-    {"registered", [](Visitor& visitor) { giveLogin(visitor.app, PlayerData::playerId); }},
+    {"sign up", [](Visitor& visitor) { SIGN_UP.run(visitor, [] { return false; }); }},
     {"befriended",
      [](Visitor& visitor) {
          visitor.app.server().control(
@@ -186,11 +197,8 @@ std::span<const Errand> Errand::all() {
 bool Errand::run(Visitor& visitor, const std::function<bool()>& isOver) const {
     for (const auto& part : Common::split(steps, ";")) {
         const std::string step(Common::trim(part));
-        // No frames run while the app is paused.
-        if (step != "resume" && !step.starts_with("skip")) {
-            visitor.rest();
-            readPipkinsPages(visitor);
-        }
+        visitor.rest();
+        readPipkinsPages(visitor);
         if (isOver()) {
             return false;
         }

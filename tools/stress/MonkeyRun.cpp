@@ -45,7 +45,6 @@ void runPartOfAnErrand(Visitor& visitor) {
     const Errand& errand = visitor.anyOf(Errand::all());
     if (std::string_view(errand.steps).find("Delete Account") == std::string_view::npos || visitor.chance(0.2)) {
         errand.run(visitor, [&] { return visitor.chance(0.05); });
-        visitor.app.harness().resume();
     }
 }
 
@@ -90,9 +89,8 @@ bool runMonkey(const StressOptions& options) {
                 break;
             }
             if (start == "offline" && visitor.chance(0.7)) {
-                for (const char* line : {"network off", "pause", "skip 400", "resume"}) {
-                    visitor.attempt(line);
-                }
+                visitor.attempt("network off");
+                visitor.refresh();
             } else if (visitor.chance(0.6)) {
                 runPartOfAnErrand(visitor);
             }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/Game.h"
+#include "shell/Main.h"
 
 #include <fmt/format.h>
 
@@ -65,6 +66,13 @@ void Visitor::tap(const Touchable& control) {
     app.harness().tap(control.position);
 }
 
+void Visitor::refresh() {
+    note("stay away until the app refreshes");
+    app.pause();
+    app.harness().platform.clock.advance(Main::PAUSE_REFRESH_SECONDS + 1);
+    app.resume();
+}
+
 void Visitor::swapBooks() {
     if (!Game::instance || Screen::busyWith()) {
         return;
@@ -108,6 +116,10 @@ void Visitor::stepTowardsHome() {
     const std::string screen = Screen::name();
     if (screen == "Alert Dialog" && (app.shows("bandon") || app.shows("quit")) && tapFirstOf({"/Yes"})) {
         return;
+    }
+    // A damaged reply may ask for any version, and the app rightly obeys until it next asks.
+    if (excusesComplaints && screen == "Offline" && app.shows("Update Required")) {
+        refresh();
     }
     if (screen == "Pipkin Dialog" && tapFirstOf({"Name Field/"})) {
         app.harness().type("Bobo");
@@ -156,7 +168,7 @@ void Visitor::note(const std::string& deed) {
 }
 
 void Visitor::checkLog() {
-    const Words lines = excusesComplaints ? exceptions : app.unexpectedWarnings();
+    const Words lines = excusesComplaints ? std::exchange(exceptions, {}) : app.unexpectedWarnings();
     if (!lines.empty()) {
         throw DriverError(fmt::format("logged: {0}", fmt::join(lines, "\n")));
     }

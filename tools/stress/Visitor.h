@@ -33,6 +33,8 @@ public:
     // Runs a line of the driver's, and gives whether it worked.
     bool attempt(const std::string& commandLine);
     void tap(const Touchable& control);
+    // Stays away for so long that the app fetches its start-up data again.
+    void refresh();
     // Drags a swap that makes a match, if the game is at rest and has one.
     void swapBooks();
     // Lets the pupil or the bot make a move, if a word-block game waits for one.

@@ -20,6 +20,8 @@
 #include "tutorial/LessonProgress.h"
 #include "wordguess/dialogs/WordGuessIntroDialog.h"
 
+#include <algorithm>
+
 namespace brackwell {
 namespace {
 
@@ -122,8 +124,11 @@ void MainMenu::newGameDialogCallback(const Dictionary& args) {
 bool MainMenu::joinMatchCallback(const std::string& request, const JSON& reply, bool success) {
     const std::string refusal = reply.getValue("failedReason", "");
     const std::string seed = reply.getValue("random_hash", "");
+    const std::string matchId = reply.getValue("game_match_id", "");
+    const auto gameType = static_cast<GameType>(reply.getValue("game_type", 0));
     // Without a seed every book would be the same, and the first cascade would never end.
-    if (!success || (refusal.empty() && seed.empty())) {
+    const bool isPlayable = !seed.empty() && !matchId.empty() && std::ranges::count(PLAYABLE_GAME_TYPES, gameType) > 0;
+    if (!success || (refusal.empty() && !isPlayable)) {
         Loading::hide();
         AlertDialog::showAlert("Failed to join match.\nUnexpected error.", "Error",
                                [](const Dictionary&) { instance->getStartupData(false); });
@@ -138,8 +143,7 @@ bool MainMenu::joinMatchCallback(const std::string& request, const JSON& reply, 
         return true;
     }
     IngameMenuDialog::getPlayerScoresCallback(request, reply, success);
-    Main::startNewGame(static_cast<GameType>(reply.getValue("game_type", 0)), reply.getValue("game_match_id", ""), seed,
-                       0, asked.getValue("isRematch", false));
+    Main::startNewGame(gameType, matchId, seed, 0, asked.getValue("isRematch", false));
     return true;
 }
 

@@ -15,6 +15,11 @@
 #include "social/widgets/FriendAvatar.h"
 
 namespace brackwell {
+namespace {
+
+bool didLastPollFail = false;
+
+} // namespace
 
 DESCRIBE(IngameMenuDialog) {
     BASE(DialogScript);
@@ -37,6 +42,7 @@ void IngameMenuDialog::showOfflineDialog(GameType /*gameType*/, DialogCallback c
 
 void IngameMenuDialog::resetStaticClassData() {
     opponentFriend = nullptr;
+    didLastPollFail = false;
 }
 
 void IngameMenuDialog::init() {
@@ -92,7 +98,8 @@ void IngameMenuDialog::requestPlayerScores() {
 }
 
 bool IngameMenuDialog::getPlayerScoresCallback(const std::string& /*request*/, const JSON& reply, bool success) {
-    if (!success) {
+    // Only the first of a run of failures closes the menu, or a player without a network could never leave the match.
+    if (const bool didFailBefore = std::exchange(didLastPollFail, !success); !success && !didFailBefore) {
         if (instance) {
             instance->close();
         }

@@ -44,8 +44,9 @@ void GamePlayerScoresDialog::init() {
     randomHash = arg("randomHash", "");
     headerLabel->setText("Loading Players...");
     listStatus->showLoading();
-    // Without its seed the board can't be dealt again.
-    playAgainButtons->setActive(isFinishedMatch && !randomHash.empty());
+    // Without its seed and its type the board can't be dealt again.
+    playAgainButtons->setActive(isFinishedMatch && !randomHash.empty() &&
+                                std::ranges::count(PLAYABLE_GAME_TYPES, gameType) > 0);
     unfinishedMatchInfo->setActive(!isFinishedMatch);
     rematchButton->setInteractable(false);
 

@@ -28,7 +28,7 @@ TEST_F(IngameMenuTest, AsksForTheOpponentEveryThirtySecondsUntilOneHasJoined) {
     EXPECT_THAT(requests("getPlayerScores"), SizeIs(3));
 }
 
-TEST_F(IngameMenuTest, AFailedPollClosesTheMenuAndNoOtherDialog) {
+TEST_F(IngameMenuTest, AFailedPollClosesTheMenuOnceAndNoOtherDialog) {
     launchToMenu();
     joinMatch(*this);
     choose("node:Menu Button");
@@ -38,6 +38,10 @@ TEST_F(IngameMenuTest, AFailedPollClosesTheMenuAndNoOtherDialog) {
     wait(30);
     settle();
     EXPECT_THAT(dialogs(), ElementsAre("Alert Dialog"));
+
+    choose("text:OK");
+    abandon(*this);
+    EXPECT_THAT(dialogs(), ElementsAre("Game Over Dialog"));
 }
 
 } // namespace
