@@ -42,7 +42,7 @@ class ArtTest(unittest.TestCase):
         return colors
 
     def test_a_family_spills_over_pages_without_overlap_and_with_extruded_edges(self):
-        sizes = [(1500, 1500), (1400, 900), (500, 1300), (333, 77), (61, 450), (9, 9)]
+        sizes = [(1500, 1500), (1400, 900), (500, 1300), (333, 77), (61, 450), (9, 9)] + [(580, 580)] * 10
         variants = "".join(f'<variant name="S{i}" w="{w}" h="{h}" color="#0000{i:02x}"/>' for i, (w, h) in enumerate(sizes))
         self.draw("a/Family", '<include href="_fill.svg"/>' + variants, 'width="${w}" height="${h}"')
         self.assertEqual(self.build(), {f"S{i}": {(0, 0, i, 255)} for i in range(len(sizes))})

@@ -1,5 +1,6 @@
 """Places sprites on atlas pages and paints the pages."""
 
+import math
 from dataclasses import dataclass, field
 
 from PIL import Image
@@ -7,7 +8,10 @@ from PIL import Image
 from art_sources import ArtError
 
 MAX_PAGE_SIZE = 2048
-PAGE_WIDTHS = range(512, MAX_PAGE_SIZE + 1, 192)
+# A dialog shows one of these at full size, and must not wait for all the others to be loaded with it.
+SMALLER_PAGE_SIZES = {"avatars": 1020, "badges": 1020}
+# A sprite with this many pixels has a page to itself: it packs badly, and few screens need it.
+OWN_PAGE_AREA = 350_000
 PADDING = 2
 # Cells start on multiples of this, so that neighbours stay apart in the first smaller mipmap levels too.
 ALIGNMENT = 4
@@ -53,23 +57,27 @@ class Page:
         self.free = untouched + [piece for piece in pieces if not any(is_inside(piece, other) for other in others)]
 
 
-def pack_at_width(sprites, width):
+def pack_at_width(sprites, width, page_size):
     pages = []
     for sprite in sorted(sprites, key=lambda sprite: (-sprite.pixel_size[1], -sprite.pixel_size[0], sprite.name)):
         if not any(page.place(sprite) for page in pages):
-            pages.append(Page([(0, 0, width, MAX_PAGE_SIZE)]))
+            pages.append(Page([(0, 0, width, page_size)]))
             pages[-1].place(sprite)
     return pages
 
 
 def pack(sprites):
     """The fewest, and then the smallest, pages that hold the sprites."""
+    page_size = SMALLER_PAGE_SIZES.get(sprites[0].atlas, MAX_PAGE_SIZE)
     for sprite in sprites:
-        if max(cell_size(sprite)) > MAX_PAGE_SIZE:
+        if max(cell_size(sprite)) > page_size:
             raise ArtError(f"{sprite.source}: '{sprite.name}' does not fit on a page; lower its data-scale")
-    widest = max(cell_size(sprite)[0] for sprite in sprites)
-    layouts = [pack_at_width(sprites, width) for width in PAGE_WIDTHS if width >= widest]
-    return min(layouts, key=lambda pages: (len(pages), sum(page.width * page.height for page in pages)))
+    large = [sprite for sprite in sprites if math.prod(sprite.pixel_size) >= OWN_PAGE_AREA]
+    own_pages = [page for sprite in large for page in pack_at_width([sprite], page_size, page_size)]
+    sprites = [sprite for sprite in sprites if sprite not in large]
+    widest = max((cell_size(sprite)[0] for sprite in sprites), default=0)
+    layouts = [pack_at_width(sprites, width, page_size) for width in range(page_size, 511, -64) if width >= widest]
+    return own_pages + min(layouts, key=lambda pages: (len(pages), sum(page.width * page.height for page in pages)))
 
 
 def extrude(picture):

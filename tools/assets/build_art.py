@@ -26,7 +26,17 @@ def write_page(page, path, cache):
         stamp.write_text(digest)
 
 
-def write_index(pages, path):
+def plain_middle(sprite, x, y, cache):
+    """Where a sliced sprite's middle lies on its page and its colour, if it has only one: the game then just fills it."""
+    left, top, right, bottom = (float(border) * sprite.scale[side % 2] for side, border in enumerate(sprite.slice.split()))
+    right, bottom = sprite.pixel_size[0] - right, sprite.pixel_size[1] - bottom
+    colors = sprite.render(cache).crop((left, top, right, bottom)).getcolors(1)
+    if not colors:
+        return {}
+    return {"middle": f"{x + left:g} {y + top:g} {x + right:g} {y + bottom:g}", "middleColor": bytes(colors[0][1]).hex()}
+
+
+def write_index(pages, path, cache):
     root = ET.Element("Sprites")
     for file, page in pages.items():
         atlas = ET.SubElement(root, "Atlas", file=file, width=str(page.width), height=str(page.height))
@@ -35,7 +45,7 @@ def write_index(pages, path):
             element = ET.SubElement(atlas, "Sprite", name=sprite.name, x=str(x), y=str(y), w=str(w), h=str(h),
                                     width=f"{sprite.width:g}", height=f"{sprite.height:g}")
             if sprite.slice:
-                element.set("slice", sprite.slice)
+                element.attrib.update(slice=sprite.slice, **plain_middle(sprite, x, y, cache))
     ET.indent(root)
     ET.ElementTree(root).write(path, encoding="unicode")
 
@@ -57,7 +67,7 @@ def build(art_folder, output, cache):
         for path in paths:
             if path.name not in wanted:
                 path.unlink()
-    write_index(pages, output / "sprites.xml")
+    write_index(pages, output / "sprites.xml", cache)
 
 
 if __name__ == "__main__":

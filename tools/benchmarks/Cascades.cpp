@@ -46,10 +46,9 @@ void Benchmarks::cascades() {
     app.launchOffline();
     for (const char* type : {"word_count", "timed", "race"}) {
         app.settle();
+        drawWholeFrame(); // as a player has seen the menu
         app.run({"start", type, "benchmark"});
         app.settle();
-        // A player has seen the board before the first swap.
-        drawWholeFrame();
         Bot bot(app, Bot::Style::PLAIN);
         const std::size_t enough = timer.whole.size() + FRAMES_A_GAME;
         while (timer.whole.size() < enough && bot.takeTurn()) {

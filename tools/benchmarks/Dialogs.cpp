@@ -17,52 +17,28 @@
 namespace brackwell {
 namespace {
 
-// Between them they open every dialog, at its fullest. One that they leave out is named in the table.
-const std::set<std::string> ENTRIES{"account-sign-in",
-                                    "account-choice",
-                                    "account-signed-in",
-                                    "dialogs-long-alert",
-                                    "dialogs-input",
-                                    "dialogs-busy-and-toast",
-                                    "friends-list",
-                                    "friends-details-amount",
-                                    "friends-details-stranger",
-                                    "friends-chat",
-                                    "friends-code-own",
-                                    "letters-picker",
+// Between them they open every dialog, at its fullest; one that they miss is named in the table. Not among them are
+// Pipkin's two welcomes, which share their frame with the start-up and with a room's first picture: those have rows.
+const std::set<std::string> ENTRIES{"account-sign-in",      "account-choice",         "account-signed-in",
+                                    "dialogs-long-alert",   "dialogs-input",          "dialogs-busy-and-toast",
+                                    "friends-list",         "friends-details-amount", "friends-details-stranger",
+                                    "friends-chat",         "friends-code-own",       "letters-picker",
                                     "letters-word-hints",
-                                    "library-first-visit",
-                                    "library-subjects",
-                                    "lists-history",
-                                    "lists-players",
-                                    "lists-words",
-                                    "lists-open-matches",
-                                    "lists-leaderboard",
-                                    "lists-raffle-winners",
-                                    "inbox-badges",
-                                    "newgame-simple",
-                                    "newgame-full",
-                                    "settings-color-blind",
-                                    "settings-rating",
-                                    "profile-avatars",
-                                    "profile-badges",
-                                    "results-best-score",
-                                    "results-high-scores",
-                                    "ingame-menu-offline",
-                                    "ingame-menu-match",
-                                    "shell-welcome",
-                                    "store-test-sheet",
-                                    "store-grant",
-                                    "motd-with-picture",
-                                    "wordguess-menu",
-                                    "wordguess-menu-offline",
-                                    "wordguess-stats",
-                                    "wordguess-history"};
+
+                                    "library-subjects",     "lists-history",          "lists-players",
+                                    "lists-words",          "lists-open-matches",     "lists-leaderboard",
+                                    "lists-raffle-winners", "inbox-badges",           "newgame-simple",
+                                    "newgame-full",         "settings-color-blind",   "settings-rating",
+                                    "profile-avatars",      "profile-badges",         "results-best-score",
+                                    "results-high-scores",  "ingame-menu-offline",    "ingame-menu-match",
+                                    "dialogs-pipkin-name",  "store-test-sheet",       "store-grant",
+                                    "motd-plain",           "wordguess-menu",         "wordguess-menu-offline",
+                                    "wordguess-stats",      "wordguess-history"};
 
 // A little longer than the fade.
 constexpr int OPENING_FRAMES = 18;
 // Other frames are drawn only now and then, which is enough for what lies beneath a dialog to have been seen.
-constexpr int FRAMES_BETWEEN_DRAWS = 30;
+constexpr int FRAMES_BETWEEN_DRAWS = 10;
 
 class OpeningTimer : public FrameRunner {
 public:

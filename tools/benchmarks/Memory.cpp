@@ -16,13 +16,18 @@ namespace {
 
 constexpr int SETTLED_GAME = 5;
 constexpr int GAMES = 50;
+// At the menu after each game, so that every reading finds the text cache tidied.
+constexpr double REST_SECONDS = 11;
 constexpr std::array TYPES{"word_count", "timed", "race"};
 // Drawing all of several hours would take as long. A prime, so that the drawn frames catch every kind of moment.
-constexpr int FRAMES_BETWEEN_DRAWS = 307;
+constexpr int FRAMES_BETWEEN_DRAWS = 1009;
 
 struct OccasionalDrawer : FrameRunner {
     void runFrame(Engine& engine) override {
-        engine.step(Time::frameCount() % FRAMES_BETWEEN_DRAWS == 0 ? Engine::Drawing::ON : Engine::Drawing::OFF);
+        engine.step(Engine::Drawing::OFF);
+        if (Time::frameCount() % FRAMES_BETWEEN_DRAWS == 0) {
+            drawWholeFrame();
+        }
     }
 };
 
@@ -69,6 +74,8 @@ void Benchmarks::memory() {
         drawWholeFrame();
         bot.leave();
         closeDialogs(app);
+        drawWholeFrame();
+        app.wait(REST_SECONDS);
         drawWholeFrame();
         settled = game == SETTLED_GAME ? Usage::residentMegabytes() : settled;
     }

@@ -153,6 +153,7 @@ void ParticleSystem::emit(float lag) {
 }
 
 void ParticleSystem::draw(Painter& painter) {
+    painter.useFullSizeTextures();
     if (space == Space::WORLD) {
         painter.useWorldSpace();
     }

@@ -158,8 +158,8 @@ Mesh& MeshRenderer::startNewMesh() {
 Texture& MeshRenderer::picture(const Mat4& worldToClip, IVec2 size, const Lighting& lighting) {
     size = glm::max(size, 1);
     if (!vertexArray || still->size() != size) {
-        moving = std::make_unique<RenderTexture>(size.x, size.y);
-        still = std::make_unique<RenderTexture>(size.x, size.y, STILL_SAMPLES);
+        moving = std::make_unique<RenderTexture>(size.x, size.y, 1, RenderTexture::Depth::BUFFERED);
+        still = std::make_unique<RenderTexture>(size.x, size.y, STILL_SAMPLES, RenderTexture::Depth::BUFFERED);
         isMeshNew = true;
     }
     const bool hasViewMoved = std::exchange(lastWorldToClip, worldToClip) != worldToClip;
@@ -189,6 +189,7 @@ Texture& MeshRenderer::picture(const Mat4& worldToClip, IVec2 size, const Lighti
 void MeshRenderer::createObjects() {
     litProgram = linkProgram(LIT_VERTEX_SHADER, LIT_FRAGMENT_SHADER);
     shadowProgram = linkProgram(SHADOW_VERTEX_SHADER, "void main() {}");
+    glReleaseShaderCompiler();
 
     vertexArray = GlObject(GlObject::Kind::VERTEX_ARRAY);
     vertexBuffer = GlObject(GlObject::Kind::BUFFER);
@@ -228,6 +229,7 @@ void MeshRenderer::upload() {
 }
 
 void MeshRenderer::drawShadowMap(const Mat4& worldToBeam) {
+    finishPass();
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.id());
     glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
     glClear(GL_DEPTH_BUFFER_BIT);

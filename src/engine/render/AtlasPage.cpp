@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "platform/Heap.h"
 
 #include <GLES3/gl3.h>
 
@@ -16,8 +17,10 @@ namespace {
 constexpr float MOST_TEXELS_PER_PIXEL = 2.3F;
 // Few enough to stay in the processor's cache on their way from the file to GL.
 constexpr int ROWS_AT_A_TIME = 32;
-// What was drawn this lately is still on the screen.
-constexpr int FRAMES_IN_USE = 2;
+// Beyond the budget, loading a page first unloads those that have gone longest without being drawn. It spares those of
+// the frame before, which this frame may yet draw, unless even the ceiling is passed: then the screen has changed.
+constexpr std::size_t BUDGET_BYTES = std::size_t{20} << 20;
+constexpr std::size_t CEILING_BYTES = std::size_t{25} << 20;
 
 std::size_t bytesOf(IVec2 size) {
     return std::size_t{Bitmap::BYTES_PER_PIXEL} * size.x * size.y;
@@ -69,6 +72,15 @@ void AtlasPage::bind() {
     Texture::bind();
 }
 
+std::optional<Color> AtlasPage::plainColorOf(const Rect& area) const {
+    for (const auto& [patch, color] : plainPatches) {
+        if (patch.contains(area.min() * Vec2(size())) && patch.contains(area.max() * Vec2(size()))) {
+            return color;
+        }
+    }
+    return std::nullopt;
+}
+
 void AtlasPage::upload() {
     std::erase(loadedPages(), this);
     makeRoom();
@@ -97,11 +109,19 @@ void AtlasPage::makeRoom() const {
         wanted += page->byteCount();
     }
     std::ranges::sort(pages, std::greater(), &AtlasPage::lastUsedFrame);
-    while (wanted > BUDGET_BYTES && !pages.empty() &&
-           Time::frameCount() - pages.back()->lastUsedFrame > FRAMES_IN_USE) {
+    const std::size_t countBefore = pages.size();
+    while (!pages.empty()) {
+        const int idleFrames = Time::frameCount() - pages.back()->lastUsedFrame;
+        if (idleFrames == 0 || wanted <= (idleFrames == 1 ? CEILING_BYTES : BUDGET_BYTES)) {
+            break;
+        }
         wanted -= pages.back()->byteCount();
         pages.back()->object = {};
         pages.pop_back();
+    }
+    // The screen that drew those pages has usually gone too.
+    if (pages.size() < countBefore) {
+        Heap::giveBackFreePages();
     }
 }
 

@@ -6,21 +6,23 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brackwell {
 
 class AtlasPage : public Texture {
 public:
-    // Beyond this, loading one page first unloads those that have gone longest without being drawn.
-    static constexpr std::size_t BUDGET_BYTES = std::size_t{32} << 20;
-
     AtlasPage(const std::string& path, IVec2 size);
     ~AtlasPage() override;
 
     // Flat drawing takes one size, which is cheaper to keep and to sample than the mipmaps that meshes bind.
     Texture& atDensity(float texelsPerPixel) override;
     void bind() override;
+
+    // In pixels from the top-left corner.
+    void addPlainPatch(const Rect& pixels, Color color) { plainPatches.emplace_back(pixels, color); }
+    std::optional<Color> plainColorOf(const Rect& area) const override;
 
 private:
     AtlasPage(std::string path, IVec2 size, std::size_t offset);
@@ -34,6 +36,7 @@ private:
     std::size_t offset = 0;
     // Largest first. Each is a page without sizes of its own.
     std::vector<std::unique_ptr<AtlasPage>> sizes;
+    std::vector<std::pair<Rect, Color>> plainPatches;
     int lastUsedFrame = 0;
 };
 

@@ -15,6 +15,7 @@ namespace brackwell {
 namespace {
 
 constexpr int PLANE_COUNT = 5;
+constexpr float AREA_WORTH_A_DRAW_CALL = 400 * 400;
 constexpr float NEAREST_DEPTH = 1e-4F;
 
 // Each plane can add one corner to a convex polygon.
@@ -115,6 +116,12 @@ void Painter::begin(const Mat4& localToWorld, Color tint, const std::optional<Re
 }
 
 void Painter::drawRect(const Brush& brush, const Rect& rect, const Rect& area, Color color) {
+    if (brush.texture && brush.cutoff == 0 && rect.width * rect.height >= AREA_WORTH_A_DRAW_CALL) {
+        if (const std::optional<Color> plain = brush.texture->plainColorOf(area)) {
+            drawRect({.blend = brush.blend}, rect, {}, color * *plain);
+            return;
+        }
+    }
     const std::array<Corner, 4> corners{{{Vec3(rect.min(), 0), area.min(), color},
                                          {Vec3(rect.max().x, rect.y, 0), {area.max().x, area.y}, color},
                                          {Vec3(rect.max(), 0), area.max(), color},

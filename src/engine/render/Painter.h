@@ -42,6 +42,9 @@ public:
     // From here on the positions of this graphic are in world space, as those of particles that trail behind.
     void useWorldSpace() { localToClipMatrix = worldToClipMatrix; }
 
+    // For small shapes of many sizes, as particles are: they then share a draw call, and nobody sees their grain.
+    void useFullSizeTextures() { leastDensity = 0; }
+
     // Whether any of the rectangle can show.
     bool isVisible(const Rect& rect) const;
     bool isFacingAway() const;
@@ -64,7 +67,7 @@ private:
     Mat4 localToClipMatrix;
     Vec2 viewportSize;
     Color groupTint;
-    // In texels to a pixel. A graphic never goes back to a smaller texture, or each particle might take a draw call.
+    // In texels to a pixel. A graphic never goes back to a smaller texture, which would break up its batch.
     float leastDensity = std::numeric_limits<float>::max();
     // What the masks leave of the viewport, which runs from -1 to 1.
     Vec2 clipMin{-1};

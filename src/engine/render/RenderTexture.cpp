@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace brackwell {
 namespace {
@@ -34,8 +35,9 @@ GlObject attachRenderbuffer(GLenum attachment, GLenum format, IVec2 size, int sa
 
 } // namespace
 
-RenderTexture::RenderTexture(int width, int height, int sampleCount)
-    : Texture(glm::max(IVec2(width, height), 1), Filter::SMOOTH), samples(sampleCount) {}
+RenderTexture::RenderTexture(int width, int height, int sampleCount, Depth depth)
+    : Texture(glm::max(IVec2(width, height), 1), Filter::SMOOTH), samples(sampleCount),
+      hasDepth(depth == Depth::BUFFERED) {}
 
 void RenderTexture::upload() {
     uploadPremultiplied(Bitmap::blank(width(), height()).pixels.data());
@@ -51,19 +53,24 @@ void RenderTexture::upload() {
         multisampleFramebuffer = bindNewFramebuffer();
         multisampleColor = attachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size(), extraSamples);
     }
-    depth = attachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, size(), extraSamples);
+    if (hasDepth) {
+        depth = attachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, size(), extraSamples);
+    }
 }
 
 void RenderTexture::beginDrawing() {
     bind();
+    finishPass();
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, (multisampleFramebuffer ? multisampleFramebuffer : framebuffer).id());
 }
 
 void RenderTexture::endDrawing() {
+    finishPass();
     if (multisampleFramebuffer) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.id());
         glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        finishPass();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -80,6 +87,12 @@ Bitmap RenderTexture::readPixels() {
         }
     }
     return bitmap;
+}
+
+void finishPass() {
+    if (std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {
+        glFinish();
+    }
 }
 
 Bitmap readFramebuffer(IVec2 size) {

@@ -7,7 +7,9 @@ namespace brackwell {
 
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height, int sampleCount = 1);
+    enum class Depth { NONE, BUFFERED };
+
+    RenderTexture(int width, int height, int sampleCount = 1, Depth depth = Depth::NONE);
 
     std::string name;
 
@@ -25,11 +27,16 @@ private:
     void upload() override;
 
     int samples;
+    bool hasDepth;
     GlObject framebuffer;
     GlObject depth;
     GlObject multisampleFramebuffer;
     GlObject multisampleColor;
 };
+
+// Call before leaving a framebuffer that has been drawn into. The software driver keeps a spare queue for each pass
+// that overlaps another, and an idle queue holds on to textures long after they are deleted. A GPU is never waited for.
+void finishPass();
 
 // The pixels of the bound framebuffer as they stand, top row first.
 Bitmap readFramebuffer(IVec2 size);

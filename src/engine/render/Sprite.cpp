@@ -30,6 +30,17 @@ Sprite::Data readSprite(pugi::xml_node element, const std::shared_ptr<Texture>& 
     return sprite;
 }
 
+void notePlainMiddle(pugi::xml_node element, AtlasPage& page) {
+    // Allows for rounding in the texture coordinates.
+    constexpr float MARGIN = 0.1F;
+    if (const std::optional<Color> color = Color::fromHex(element.attribute("middleColor").value())) {
+        Vec2 min(0);
+        Vec2 max(0);
+        std::istringstream(element.attribute("middle").value()) >> min.x >> min.y >> max.x >> max.y;
+        page.addPlainPatch(Rect::fromCorners(min - MARGIN, max + MARGIN), *color);
+    }
+}
+
 Catalogue readCatalogue() {
     pugi::xml_document document;
     if (!document.load_file(Resources::locate("art/sprites.xml").c_str())) {
@@ -42,6 +53,7 @@ Catalogue readCatalogue() {
         for (const pugi::xml_node element : atlas.children("Sprite")) {
             auto sprite = std::make_shared<const Sprite::Data>(readSprite(element, texture));
             catalogue.emplace(sprite->name, sprite);
+            notePlainMiddle(element, *texture);
         }
     }
     return catalogue;

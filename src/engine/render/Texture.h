@@ -2,10 +2,12 @@
 // drawn. Textures are held by std::shared_ptr.
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/gl/GlObject.h"
 #include "platform/Bitmap.h"
 
+#include <optional>
 #include <string>
 
 namespace brackwell {
@@ -30,6 +32,8 @@ public:
     virtual void bind();
     // What to draw in its place when it is shown that small, with the same texture coordinates.
     virtual Texture& atDensity(float /*texelsPerPixel*/) { return *this; }
+    // The colour of an area that is known to have only one. Filling costs a software driver a tenth of sampling.
+    virtual std::optional<Color> plainColorOf(const Rect& /*area*/) const { return std::nullopt; }
 
 protected:
     // Smaller levels would blend neighbouring sprites of an atlas into each other.

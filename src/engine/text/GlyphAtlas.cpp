@@ -1,5 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 
@@ -13,7 +14,10 @@ namespace brackwell::GlyphAtlas {
 namespace {
 
 constexpr int PAGE_SIDE = 1024;
+// One page holds what a screen shows. More are suffered for a while, so that a large window that needs them doesn't
+// paint its text afresh on every frame.
 constexpr size_t MAX_PAGES = 3;
+constexpr int FRAMES_BEFORE_TIDYING = 600;
 // Each glyph is drawn with a clear border, so that its edge is filtered when it lies between pixels.
 constexpr int BORDER = 1;
 constexpr int SHELF_STEP = 8;
@@ -53,7 +57,14 @@ private:
         int height;
     };
 
-    void upload() override { uploadPremultiplied(Bitmap::blank(PAGE_SIDE, PAGE_SIDE).pixels.data()); }
+    void upload() override {
+        uploadPremultiplied(nullptr);
+        const Bitmap strip = Bitmap::blank(PAGE_SIDE, SHELF_STEP);
+        for (int y = 0; y < PAGE_SIDE; y += SHELF_STEP) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, PAGE_SIDE, SHELF_STEP, GL_RGBA, GL_UNSIGNED_BYTE,
+                            strip.pixels.data());
+        }
+    }
 
     std::vector<Shelf> shelves;
     int usedHeight = 0;
@@ -73,6 +84,7 @@ struct KeyHash {
 struct Store {
     std::vector<std::unique_ptr<Page>> pages;
     std::unordered_map<Key, Entry, KeyHash> entries;
+    int firstFrame = Time::frameCount();
 };
 
 Store& store() {
@@ -114,7 +126,8 @@ const Entry& find(Font& font, uint32_t glyph, float pixelSize, float shift, floa
 
 void trim() {
     const auto& pages = store().pages;
-    if (pages.size() > MAX_PAGES || (!pages.empty() && pages.front()->isLost())) {
+    const bool isDue = Time::frameCount() - store().firstFrame > FRAMES_BEFORE_TIDYING;
+    if (pages.size() > (isDue ? 1 : MAX_PAGES) || (!pages.empty() && pages.front()->isLost())) {
         store() = {};
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/GlSurface.h"
 
+#include "platform/Heap.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +17,7 @@ void require(bool didWork, const std::string& what) {
 } // namespace
 
 GlSurface::GlSurface(Kind kind) : kind(kind) {
+    Heap::keepLargeBlocksApart();
     if (kind == Kind::OFFSCREEN) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -160,9 +160,12 @@ void Batcher::bindVertexArray() {
 
 void Batcher::useBrush(const Brush& brush) {
     const Shader shader = !brush.texture ? PLAIN : brush.cutoff > 0 ? DISSOLVING : TEXTURED;
-    GlObject& program = programs[shader];
+    const GlObject& program = programs[shader];
     if (!program) {
-        program = linkProgram(VERTEX_SHADER, FRAGMENT_SHADERS[shader]);
+        // All at once, since the compiler is slow to start and takes megabytes to keep.
+        std::ranges::transform(FRAGMENT_SHADERS, programs.begin(),
+                               [](const char* source) { return linkProgram(VERTEX_SHADER, source); });
+        glReleaseShaderCompiler();
     }
     glUseProgram(program.id());
     if (brush.texture) {
