@@ -2,10 +2,14 @@
 
 #include <sodium.h>
 
+#include <optional>
+#include <random>
 #include <stdexcept>
 
 namespace brackwell::server::Secrets {
 namespace {
+
+std::optional<std::mt19937> testDraws;
 
 void startSodium() {
     static const bool didStart = sodium_init() >= 0;
@@ -24,7 +28,14 @@ std::string randomHex(size_t length) {
     return text;
 }
 
+void seedForTests(uint32_t seed) {
+    testDraws.emplace(seed);
+}
+
 uint32_t randomBelow(uint32_t limit) {
+    if (testDraws && limit > 0) {
+        return static_cast<uint32_t>((*testDraws)() % limit);
+    }
     startSodium();
     return randombytes_uniform(limit);
 }

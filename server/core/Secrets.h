@@ -14,6 +14,9 @@ std::string randomHex(size_t length);
 // From 0 up to, but not including, the limit.
 uint32_t randomBelow(uint32_t limit);
 
+// Makes the ids and draws from here on follow from the seed. Only a control of the test mode calls it.
+void seedForTests(uint32_t seed);
+
 // An Argon2id hash that carries its own salt and cost.
 std::string hashPassword(const std::string& password, HashCost cost);
 bool isPassword(const std::string& password, const std::string& hash);

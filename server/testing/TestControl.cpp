@@ -57,6 +57,8 @@ Dictionary TestControl::carryOut(const Arguments& order) {
         setup.clockOffset = 0;
     } else if (name == "advanceClock") {
         advanceClock(order.number("seconds", INT32_MIN, INT32_MAX));
+    } else if (name == "seed") {
+        Secrets::seedForTests(static_cast<uint32_t>(order.number("seed", 0, UINT32_MAX)));
     } else if (name == "makePlayer") {
         return {{"playerId", makePlayer(order.json())}};
     } else if (name == "setPlayer") {

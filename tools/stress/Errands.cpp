@@ -22,7 +22,6 @@ using enum Errand::Failure;
 
 constexpr int MAX_SCROLLS = 30;
 constexpr int MAX_SWAPS = 40;
-constexpr double TOASTS_SECONDS = 15;
 constexpr int MAX_PAGES = 6;
 
 // clang-format off
@@ -115,6 +114,7 @@ const std::map<std::string, void (*)(Visitor&)> OWN_STEPS{
      [](Visitor& visitor) {
          // It stays unlocked for the rest of the run.
          if (visitor.attempt("tap 'node:Developer Password Field'")) {
+             visitor.app.harness().key(Key::A, true);
              visitor.app.harness().type(Stage::DEVELOPER_PASSWORD);
              visitor.app.harness().key(Key::RETURN);
          }
@@ -169,14 +169,31 @@ bool isInView(const std::string& target) {
     }
 }
 
-bool scrollToAndTap(Visitor& visitor, const std::string& target) {
-    // A toast may be in the way.
-    visitor.app.harness().stepUntil([&] { return !ScreenQueries::activeNode("Toast Banner") || isInView(target); },
-                                    TOASTS_SECONDS);
-    for (int scrolls = 0; scrolls < MAX_SCROLLS && !isInView(target); ++scrolls) {
-        visitor.app.harness().turnWheel(Canvas::screenSize() / 2.0f, -2);
+bool isUnderToast(const std::string& target) {
+    try {
+        const Node* hit = EventSystem::hitAt(Driver::locate(target));
+        return hit && hit->name == "Toast Banner";
+    } catch (const DriverError&) {
+        return false;
     }
-    return visitor.attempt(fmt::format("tap '{0}'", target));
+}
+
+bool scrollToAndTap(Visitor& visitor, const std::string& target) {
+    Harness& harness = visitor.app.harness();
+    const std::string screen = Screen::name();
+    // Again, if a toast slid under the finger.
+    do {
+        if (!harness.stepUntil([&] { return !isUnderToast(target); })) {
+            return false;
+        }
+        for (int scrolls = 0; scrolls < MAX_SCROLLS && !isInView(target) && !isUnderToast(target); ++scrolls) {
+            harness.turnWheel(Canvas::screenSize() / 2.0f, -2);
+        }
+        if (!visitor.attempt(fmt::format("tap '{0}'", target))) {
+            return false;
+        }
+    } while (Screen::name() == screen && isUnderToast(target));
+    return true;
 }
 
 // He explains some things the first time.

@@ -1,7 +1,5 @@
 // The run against a faulty server: each command's reply is spoiled in each way, for a fresh player every time.
-#include "common/random/Random.h"
 #include "common/text/Text.h"
-#include "platform/Configuration.h"
 #include "shell/Main.h"
 #include "shell/dev/DevPanel.h"
 #include "stress/Errands.h"
@@ -92,9 +90,8 @@ bool runFaults(const StressOptions& options) {
     Visitor visitor(app, options.seed);
     visitor.excusesComplaints = true;
     Stage::prepare(app, "test1", options.seed);
-    app.launchToMenu();
-    Common::seedGuids(options.seed);
-    Platform::service<Configuration>().setSetting(Configuration::DEVELOPER_PASSWORD, Stage::DEVELOPER_PASSWORD);
+    app.signUp();
+    Stage::launch(app, options.seed);
     FaultyHttp& http = FaultyHttp::install();
 
     const auto wanted = Common::split(options.only, ",");

@@ -107,8 +107,9 @@ void checkBooks(Scenario& app, const Ledger& ledger) {
     expect("coins", PlayerData::getBalance(PlayerStat::coins));
 }
 
-void lightFuse(Visitor& visitor, const int (&lengths)[3]) {
-    const int unit = visitor.anyOf(std::vector{0, 0, 1, 2});
+void lightFuse(Visitor& visitor, const StressOptions& options, const int (&lengths)[3]) {
+    // A kill by processor time can't be repeated.
+    const int unit = visitor.anyOf(options.only == "exact" ? std::vector{0, 0, 1} : std::vector{0, 0, 1, 2});
     Fuse::light(static_cast<Fuse::Unit>(unit), 1 + visitor.draw(lengths[unit]));
 }
 
@@ -120,17 +121,17 @@ void runSteps(Visitor& visitor, const char* steps) {
 }
 
 // The last life only clears up.
-void live(Visitor& visitor, const Ledger& ledger, int number, bool isLast) {
+void live(Visitor& visitor, const StressOptions& options, const Ledger& ledger, int number, bool isLast) {
     Scenario& app = visitor.app;
     if (number == 0) {
         app.signUp("main", {{"balances", Dictionary{{"coins", START_COINS}}}});
     }
     Fuse::prepare();
-    app.launch();
+    Stage::launch(app, visitor.random());
     Scene::root().createChild("Receipts").addComponent<ReceiptWatcher>().ledger = &ledger;
     const bool diesEarly = number > 0 && !isLast && visitor.chance(0.15);
     if (diesEarly) {
-        lightFuse(visitor, RECOVERY_LENGTHS);
+        lightFuse(visitor, options, RECOVERY_LENGTHS);
     }
     visitor.goHome();
     app.wait(0.5);
@@ -140,7 +141,7 @@ void live(Visitor& visitor, const Ledger& ledger, int number, bool isLast) {
         const Episode& episode = visitor.anyOf(EPISODES);
         runSteps(visitor, episode.opening);
         ledger.add(episode.entry);
-        lightFuse(visitor, episode.lengths);
+        lightFuse(visitor, options, episode.lengths);
         runSteps(visitor, episode.ending);
         visitor.goHome();
     }
@@ -162,7 +163,7 @@ bool runKills(const StressOptions& options) {
         const pid_t child = fork();
         if (child == 0) {
             Visitor visitor(app, seed);
-            if (Stage::watch(visitor, options, [&] { live(visitor, ledger, lives, isLast); })) {
+            if (Stage::watch(visitor, options, [&] { live(visitor, options, ledger, lives, isLast); })) {
                 Fuse::blow();
             }
             _exit(EXIT_FAILURE);

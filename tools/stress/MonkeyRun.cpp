@@ -1,9 +1,7 @@
 // The monkey's run: spells of random moves, each followed by the way home.
-#include "common/random/Random.h"
 #include "engine/core/Time.h"
 #include "engine/templates/Templates.h"
 #include "online/player/PlayerData.h"
-#include "platform/Configuration.h"
 #include "stress/Errands.h"
 #include "stress/FaultyHttp.h"
 #include "stress/Monkey.h"
@@ -34,10 +32,7 @@ void launch(Scenario& app, const std::string& start, unsigned seed) {
         app.server().control("makeSamples", {{"playerId", playerId}});
     }
     app.options.isOffline = start == "offline";
-    app.launch();
-    Common::seedRandom(seed);
-    Common::seedGuids(seed);
-    Platform::service<Configuration>().setSetting(Configuration::DEVELOPER_PASSWORD, Stage::DEVELOPER_PASSWORD);
+    Stage::launch(app, seed);
 }
 
 // Some screens lie behind more touches than chance would ever make in a row.
@@ -67,7 +62,7 @@ bool runMonkey(const StressOptions& options) {
 
     FaultyHttp& http = FaultyHttp::install();
     visitor.excusesComplaints = start == "stormy";
-    bool isStormy = false;
+    bool isStormy = start == "stormy";
     http.chooseFault = [&](const std::string&) {
         if (isStormy && visitor.chance(STORM_SHARE)) {
             return ReplyFault{.kind = visitor.anyOf(STORM_FAULTS), .seed = static_cast<unsigned>(visitor.random())};

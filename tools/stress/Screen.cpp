@@ -19,6 +19,9 @@
 namespace brackwell {
 namespace {
 
+// What follows in a line of the log differs from run to run.
+constexpr std::size_t LONGEST_LABEL = 20;
+
 template <class Handler>
 bool has(const Node& node) {
     return std::ranges::any_of(node.components(), [](const auto& component) {
@@ -30,7 +33,7 @@ std::string nameOf(const Node& node) {
     const auto* label = node.getComponentInChildren<Label>();
     std::string name = node.name.substr(0, node.name.find(" - ")) + "/" + (label ? label->plainText() : "");
     std::erase_if(name, [](char letter) { return letter >= '0' && letter <= '9'; });
-    return name;
+    return name.substr(0, name.find('/') + LONGEST_LABEL);
 }
 
 // The node that takes the touches in two opposite corners, if one does.

@@ -1,6 +1,8 @@
 #include "stress/Stage.h"
 
 #include "common/encoding/Digests.h"
+#include "common/random/Random.h"
+#include "platform/Configuration.h"
 
 #include <fmt/format.h>
 
@@ -9,14 +11,25 @@
 namespace brackwell {
 namespace {
 
+constexpr int START_TIME = 1'800'000'000;
 constexpr std::size_t TRAIL_LINES_SHOWN = 40;
 
 } // namespace
 
 void Stage::prepare(Scenario& app, const std::string& environment, unsigned seed) {
     app.options.environment = environment;
+    app.server().control("seed", {{"seed", std::int64_t{seed}}});
+    app.server().control("setClock", {{"timestamp", START_TIME}});
     app.server().control("configure",
                          {{"matchSeed", Common::sha256(std::to_string(seed))}, {"wordGuessAnswer", WORD_GUESS_ANSWER}});
+}
+
+void Stage::launch(Scenario& app, unsigned seed) {
+    app.launch();
+    app.harness().platform.clock.setWallSeconds(START_TIME);
+    Common::seedRandom(seed);
+    Common::seedGuids(seed);
+    Platform::service<Configuration>().setSetting(Configuration::DEVELOPER_PASSWORD, DEVELOPER_PASSWORD);
 }
 
 Dictionary Stage::richPlayer(bool isTester) {

@@ -9,7 +9,7 @@ struct StressOptions {
     unsigned seed = 1;
     // Of frames, kills or rounds.
     int count = 0;
-    // The monkey's start, or the commands whose replies are spoiled. Empty leaves it to the run.
+    // The monkey's start, "exact" for kills, or the commands whose replies are spoiled. Empty leaves it to the run.
     std::string only;
     bool printsTrail = false;
     std::string screenshotFile;
@@ -22,6 +22,9 @@ inline constexpr const char* DEVELOPER_PASSWORD = "typed";
 
 // Before the launch. In "test1", unlike "local", the app heeds what the device says about its network.
 void prepare(Scenario& app, const std::string& environment, unsigned seed);
+
+// Launches the app at the server's time, with every draw of its own seeded.
+void launch(Scenario& app, unsigned seed);
 
 // The traits of a player who can afford everything.
 Dictionary richPlayer(bool isTester);
