@@ -2,6 +2,7 @@
 
 #include "common/encoding/Digests.h"
 #include "common/random/Random.h"
+#include "engine/core/Log.h"
 #include "platform/Configuration.h"
 
 #include <fmt/format.h>
@@ -40,6 +41,7 @@ Dictionary Stage::richPlayer(bool isTester) {
 
 bool Stage::watch(Visitor& visitor, const StressOptions& options, const std::function<void()>& steps) {
     visitor.printsTrail = options.printsTrail;
+    Log::setConsoleVerbose(options.printsTrail);
     try {
         steps();
         return true;

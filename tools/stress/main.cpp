@@ -22,7 +22,7 @@ Treats the whole app badly, against a server of its own. Ends with status 1 when
   --count N           frames (20000), kills (20), or damaged replies to each command (1)
   --only WHAT         monkey: new|rich|tester|offline|stormy (default: by the seed)
                       kills: exact, for none by processor time; faults: COMMAND,COMMAND...
-  --trail yes         print each move as it is made, for a run that crashes
+  --trail yes         print each move as it is made, among the lines of the app's log
   --screenshot FILE   where to picture the screen after a failure
 )";
 

@@ -33,7 +33,7 @@ IAPProduct::IAPProduct(const JSON& json)
 
 IAPProductPtr IAPProduct::create(const JSON& json) {
     const std::string minVersion = json.getValue("minVersion", "");
-    if (!json.getValue("enabled", false) || minVersion.empty() ||
+    if (!json.getValue("enabled", false) || json.getValue("product_id", "").empty() || minVersion.empty() ||
         VersionNumber(Platform::appVersion()) < VersionNumber(minVersion)) {
         return nullptr;
     }

@@ -7,8 +7,14 @@
 #include "online/player/PlayerData.h"
 #include "online/store/IAP.h"
 #include "platform/Platform.h"
+#include "presentation/dialogs/AlertDialog.h"
 
 namespace brackwell {
+namespace {
+
+constexpr int PASSES_BEHIND_BUSY_DIALOG = 4;
+
+} // namespace
 
 void IAP::saveUnloggedPurchasesPrefs() const {
     Preferences& preferences = Platform::preferences();
@@ -43,6 +49,13 @@ Task<> IAP::reportUntilConfirmed() {
             didFail |= !co_await report(transactionId, productId);
         }
         if (didFail) {
+            // The purchase is safe in the queue, so the player needn't be held for as long as the server is away.
+            if (failedPasses >= PASSES_BEHIND_BUSY_DIALOG && !currentTransactionId.empty()) {
+                closeDialogs();
+                AlertDialog::showAlert("Your purchase is safe, but the server hasn't confirmed it yet. You will "
+                                       "receive it as soon as it does.",
+                                       "Purchase Delayed");
+            }
             retrySeconds = clock.realSeconds() + RetryPause::secondsAfter(++failedPasses);
             co_await waitUntil([this, &clock] { return !retrySeconds || clock.realSeconds() >= *retrySeconds; });
             retrySeconds.reset();

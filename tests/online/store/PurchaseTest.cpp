@@ -100,6 +100,20 @@ TEST_F(PurchaseTest, AFailedReportIsSentAgainAfterGrowingPausesAndALongAbsenceDo
     EXPECT_EQ(serverCoins(), START_COINS + PACK_COINS);
 }
 
+TEST_F(PurchaseTest, AReportThatKeepsFailingLetsThePlayerGoAndIsPaidLater) {
+    playerId = launchToMenu();
+    allowWarning("addPurchase");
+    spoil("addPurchase", "error", 5);
+    openSheet(*this);
+    choose("text:Pay");
+    waitFor("text:Purchase Delayed");
+    choose("text:OK");
+    EXPECT_THAT(dialogs(), IsEmpty());
+
+    waitFor("node:Collect Grant");
+    EXPECT_EQ(serverCoins(), START_COINS + PACK_COINS);
+}
+
 TEST_F(PurchaseTest, OneRecordThatTheServerRejectsHoldsUpNoOtherAndTheLastBalanceStands) {
     playerId = signUp();
     preferences().setString(IAP::UNLOGGED_PURCHASES,
