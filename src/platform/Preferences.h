@@ -26,6 +26,8 @@ public:
 
     // All or nothing, even if the app is killed half-way.
     virtual void save() = 0;
+    // Still true after a save that failed, as on a full disk.
+    virtual bool hasUnsavedChanges() const = 0;
 };
 
 } // namespace brackwell

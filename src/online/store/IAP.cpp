@@ -6,6 +6,7 @@
 #include "online/player/PlayerData.h"
 #include "online/store/IAPProduct.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/sound/Sound.h"
@@ -83,6 +84,10 @@ Task<> IAP::runPurchase(std::string productId) {
 void IAP::ProcessPurchase(const std::string& productId, const std::string& transactionId) {
     if (!confirmedTransactionIds.contains(transactionId)) {
         finishSuccessfulPurchase(productId, transactionId);
+        // With no record on the disk, the store's own is the only one that would outlive the app.
+        if (Platform::preferences().hasUnsavedChanges()) {
+            return;
+        }
     }
     Platform::service<Store>().completePurchase(transactionId);
 }

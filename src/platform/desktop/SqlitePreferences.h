@@ -34,6 +34,7 @@ public:
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
     void save() override;
+    bool hasUnsavedChanges() const override { return !changedKeys.empty(); }
 
 private:
     using Value = std::variant<std::string, int, float>;

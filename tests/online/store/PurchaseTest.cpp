@@ -5,6 +5,8 @@
 #include "social/store/PurchasingDialog.h"
 #include "support/ShellTest.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <filesystem>
 
 namespace brackwell {
@@ -65,6 +67,18 @@ TEST_F(PurchaseTest, CancellingFailingOrLosingTheSheetCostsNothing) {
     settle();
     EXPECT_FALSE(IAP::isPurchaseInProgress());
     EXPECT_THAT(requests("addPurchase"), IsEmpty());
+}
+
+TEST_F(PurchaseTest, TheStoreKeepsAPurchaseWhoseRecordCouldNotBeSaved) {
+    launchToMenu();
+    allowWarning("addPurchase");
+    spoil("addPurchase", "error", -1);
+    SQLite::Database(dataFolder() + "/preferences.db", SQLite::OPEN_READWRITE).exec("DROP TABLE preferences");
+    openSheet(*this);
+    choose("text:Pay");
+    wait(TestStore::PAYMENT_SECONDS);
+    expectWarning("Preferences.save");
+    EXPECT_FALSE(std::filesystem::is_empty(std::filesystem::path(dataFolder()) / TestStore::FOLDER_NAME));
 }
 
 TEST_F(PurchaseTest, ProductionHasNoStoreOnADesktop) {
