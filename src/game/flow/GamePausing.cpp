@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "online/api/APIManager.h"
 #include "presentation/dialogs/AlertDialog.h"
+#include "presentation/dialogs/Dialog.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/menu/MainMenu.h"
@@ -87,12 +88,16 @@ bool Game::isMatchFinishedCallback(const std::string& /*requestData*/, const JSO
     if (!isSuccessful || !response) {
         return true;
     }
-    if (!response.getValue("isFound", false)) {
-        returnToMainMenu();
-    } else if (response.getValue("isFinished", false)) {
-        explainFinishedMatch(response);
-        returnToMainMenu();
+    const bool isFound = response.getValue("isFound", false);
+    if (isFound && !response.getValue("isFinished", false)) {
+        return true;
     }
+    // The game's menu, or one of its questions, would otherwise stay open over the main menu.
+    Dialog::killAllDialogs();
+    if (isFound) {
+        explainFinishedMatch(response);
+    }
+    returnToMainMenu();
     return true;
 }
 

@@ -90,12 +90,14 @@ TEST_F(LeavingTheGameTest, AMatchThatTimedOutInTheBackgroundIsLeft) {
     EXPECT_THAT(requests("isMatchFinished"), SizeIs(1));
     EXPECT_TRUE(Game::isInProgress);
 
+    choose("node:Menu Button");
     pause();
     server().control("advanceClock", {{"seconds", 73 * 3600}});
     resume();
     waitFor("text:has taken longer than 72 hours");
     choose("text:OK");
     EXPECT_FALSE(Game::isInProgress);
+    EXPECT_THAT(dialogs(), testing::Not(testing::Contains("Ingame Menu Dialog"))) << "the menu goes with its game";
     EXPECT_EQ(pref(SavedGame::PREFERENCE), std::nullopt);
     EXPECT_THAT(requests("finishGame"), IsEmpty());
 }
