@@ -32,6 +32,16 @@ std::vector<AtlasPage*>& loadedPages() {
     return pages;
 }
 
+// Counts the frames in which pages were drawn. Frames that draw nothing say nothing about which pages are wanted.
+int drawnFrameCount() {
+    static int count = 0;
+    static int latestFrame = -1;
+    if (std::exchange(latestFrame, Time::frameCount()) != Time::frameCount()) {
+        ++count;
+    }
+    return count;
+}
+
 void uploadLevel(std::istream& file, int level, IVec2 size) {
     std::vector<char> rows(bytesOf({size.x, ROWS_AT_A_TIME}));
     for (int y = 0; y < size.y; y += ROWS_AT_A_TIME) {
@@ -63,12 +73,12 @@ Texture& AtlasPage::atDensity(float texelsPerPixel) {
     for (; level + 1 < sizes.size() && texelsPerPixel > MOST_TEXELS_PER_PIXEL; ++level) {
         texelsPerPixel /= 2;
     }
-    sizes.at(level)->lastUsedFrame = Time::frameCount();
+    sizes.at(level)->lastUsedFrame = drawnFrameCount();
     return *sizes[level];
 }
 
 void AtlasPage::bind() {
-    lastUsedFrame = Time::frameCount();
+    lastUsedFrame = drawnFrameCount();
     Texture::bind();
 }
 
@@ -111,7 +121,7 @@ void AtlasPage::makeRoom() const {
     std::ranges::sort(pages, std::greater(), &AtlasPage::lastUsedFrame);
     const std::size_t countBefore = pages.size();
     while (!pages.empty()) {
-        const int idleFrames = Time::frameCount() - pages.back()->lastUsedFrame;
+        const int idleFrames = drawnFrameCount() - pages.back()->lastUsedFrame;
         if (idleFrames == 0 || wanted <= (idleFrames == 1 ? CEILING_BYTES : BUDGET_BYTES)) {
             break;
         }

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Batcher.h"
 
 #include "engine/render/Texture.h"
+#include "engine/render/gl/HiddenArea.h"
 
 #include <GLES3/gl3.h>
 
@@ -86,6 +87,9 @@ void Batcher::endShape() {
     }
     const Rect bounds = Rect::fromCorners(shapeMin, shapeMax);
     Batch& batch = batchFor(shapeBrush, bounds);
+    if (!shapeBrush.texture && shapeBrush.blend == Blend::NORMAL && batches[0].brush.texture) {
+        cutHiddenArea(batches[0].vertices, shapeVertices);
+    }
     batch.vertices.insert(batch.vertices.end(), shapeVertices.begin(), shapeVertices.end());
     batch.shapes.push_back(bounds);
     shapeVertices.clear();

@@ -1,0 +1,68 @@
+#include "engine/render/gl/HiddenArea.h"
+
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace brackwell {
+namespace {
+
+using Vertex = Batcher::Vertex;
+
+constexpr std::size_t RECTANGLE_VERTICES = 6;
+// In clip space. The hole is smaller than its cover by this much, so that rounding opens no crack between them.
+constexpr float MARGIN = 0.004F;
+constexpr float TOLERANCE = 1e-5F;
+
+// None unless the triangles make an upright rectangle of one colour.
+std::optional<Rect> rectangleOf(std::span<const Vertex> vertices) {
+    if (vertices.size() != RECTANGLE_VERTICES) {
+        return std::nullopt;
+    }
+    const Vec2 first(vertices[0].clipPosition);
+    const Vec2 opposite(vertices[2].clipPosition);
+    const auto isCorner = [&](const Vertex& vertex) {
+        const Vec2 point(vertex.clipPosition);
+        const Vec2 error = glm::min(glm::abs(point - first), glm::abs(point - opposite));
+        return std::max({error.x, error.y, std::abs(vertex.clipPosition.w - 1)}) < TOLERANCE &&
+               vertex.color == vertices[0].color;
+    };
+    if (!std::ranges::all_of(vertices, isCorner)) {
+        return std::nullopt;
+    }
+    return Rect::fromCorners(glm::min(first, opposite), glm::max(first, opposite));
+}
+
+} // namespace
+
+void cutHiddenArea(std::vector<Vertex>& picture, std::span<const Vertex> cover) {
+    const std::optional<Rect> outer = rectangleOf(picture);
+    const std::optional<Rect> inner = rectangleOf(cover);
+    if (!outer || !inner || cover[0].color[3] != UINT8_MAX || std::min(inner->width, inner->height) <= 2 * MARGIN ||
+        !outer->contains(inner->min()) || !outer->contains(inner->max())) {
+        return;
+    }
+
+    const Vertex origin = picture[0];
+    const glm::mat2 sides(Vec2(picture[1].clipPosition - origin.clipPosition),
+                          Vec2(picture[2].clipPosition - origin.clipPosition));
+    const glm::mat2 toUv = glm::mat2(picture[1].uv - origin.uv, picture[2].uv - origin.uv) * glm::inverse(sides);
+    const std::array lines{outer->min(), inner->min() + MARGIN, inner->max() - MARGIN, outer->max()};
+    const auto vertexAt = [&](std::size_t column, std::size_t row) {
+        const Vec2 point(lines[column].x, lines[row].y);
+        return Vertex{Vec4(point, 0, 1), origin.uv + toUv * (point - Vec2(origin.clipPosition)), origin.color};
+    };
+    picture.clear();
+    for (std::size_t y = 0; y < 3; ++y) {
+        for (std::size_t x = 0; x < 3; ++x) {
+            if (x != 1 || y != 1) {
+                picture.insert(picture.end(), {vertexAt(x, y), vertexAt(x + 1, y), vertexAt(x + 1, y + 1),
+                                               vertexAt(x, y), vertexAt(x + 1, y + 1), vertexAt(x, y + 1)});
+            }
+        }
+    }
+}
+
+} // namespace brackwell
