@@ -31,11 +31,16 @@ void countTap() {
 
 void update() {
     lastTouch = lastPosition();
-    if (touchSeries > 0 && devPanelTimer->isExpired()) {
-        touchSeries = 0;
+    if (!PlayerData::isBetaTester()) {
+        return;
     }
-    if (Input::wasPointerPressed() && PlayerData::isBetaTester()) {
+    // A press in the frame in which the series lapses belongs to neither series.
+    const bool hasLapsed = touchSeries > 0 && devPanelTimer->isExpired();
+    if (Input::wasPointerPressed() && !hasLapsed) {
         countTap();
+    }
+    if (hasLapsed) {
+        touchSeries = 0;
     }
 }
 

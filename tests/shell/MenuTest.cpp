@@ -93,20 +93,35 @@ TEST_F(MainMenuTest, TheInboxCommandOpensTheInboxButNotOverAGame) {
 
 TEST_F(MainMenuTest, SevenQuickTapsOfATesterAreTheDeveloperGesture) {
     launchToMenu({{"badges", "1"}});
-    const auto isGesture = [this](int taps) {
+    const Vec2 spot{270, 600};
+    const Vec2 beside{60, 600};
+    const auto isGesture = [this](int taps, Vec2 where, double gap = 0.15) {
         bool wasSeen = false;
         for (int count = 0; count < taps; ++count) {
-            wait(0.15);
-            harness().press({270, 600});
+            wait(gap);
+            harness().press(where);
             wasSeen = TouchInput::isDevPanelGesture();
             harness().release();
         }
         return wasSeen;
     };
-    EXPECT_FALSE(isGesture(6));
+    EXPECT_FALSE(isGesture(6, spot));
     wait(0.4);
-    EXPECT_FALSE(isGesture(1));
-    EXPECT_TRUE(isGesture(6));
+    EXPECT_FALSE(isGesture(1, spot));
+    EXPECT_TRUE(isGesture(6, spot));
+    choose("node:Close Button");
+
+    // A tap beside the spot neither counts nor keeps the series going.
+    wait(0.4);
+    EXPECT_FALSE(isGesture(5, spot));
+    EXPECT_FALSE(isGesture(1, beside, 0.1));
+    EXPECT_FALSE(isGesture(1, spot, 0.1));
+    EXPECT_TRUE(isGesture(1, spot, 0.1));
+    choose("node:Close Button");
+    wait(0.4);
+    EXPECT_FALSE(isGesture(6, spot));
+    EXPECT_FALSE(isGesture(1, beside, 0.2));
+    EXPECT_FALSE(isGesture(1, spot));
 }
 
 using FlyingIconsTest = ShellTest;
