@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/Game.h"
 #include "online/api/GameEnv.h"
 #include "online/player/PlayerData.h"
@@ -12,6 +13,7 @@ namespace {
 
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 class StartupTest : public ShellTest {
 protected:
@@ -191,6 +193,36 @@ TEST_F(StartupTest, TwoRefreshesThatWaitForADialogRunOnce) {
     choose("text:OK");
     EXPECT_THAT(requests("startup"), SizeIs(2));
     EXPECT_TRUE(isAtMenu());
+}
+
+TEST_F(StartupTest, WarningsAndErrorsReachTheServerLogOnlyWhileTheStartUpDataIsApplied) {
+    const auto sentAboutShelves = [this] {
+        Words messages;
+        for (const JSON& request : requests("logClientMessage")) {
+            if (const std::string message = request.getValue("message", "");
+                message.find("Shelf") != std::string::npos) {
+                messages.push_back(message);
+            }
+        }
+        return messages;
+    };
+    options.environment = "prod";
+    server().control("configure", {{"system", Dictionary{{"logClientMessagesToServer", true}}}});
+    launchToMenu();
+    allowWarning("crooked");
+    Log::info("Shelf 6 is dusted.");
+    Log::warning("Shelf {0} is crooked.", 7);
+    Log::error("Shelf {0} is more crooked.", 8);
+    settle();
+    ASSERT_THAT(sentAboutShelves(), SizeIs(2));
+    EXPECT_THAT(sentAboutShelves()[0], StartsWith("WARNING: Shelf 7 is crooked.\n"));
+    EXPECT_THAT(sentAboutShelves()[1], StartsWith("ERROR: Shelf 8 is more crooked.\n"));
+
+    MainMenu::instance->getStartupData(false);
+    Log::warning("Shelf 9 is crooked.");
+    settle();
+    EXPECT_TRUE(isAtMenu());
+    EXPECT_THAT(sentAboutShelves(), SizeIs(2));
 }
 
 class StoredGameTest : public ShellTest {
