@@ -246,5 +246,24 @@ TEST_F(InboxTest, ARowThatShowedARaceKeepsNothingOfIt) {
     EXPECT_FALSE(shows("Collect"));
 }
 
+TEST_F(InboxTest, APrizeRowNamesItsBoardOrRaffleAndFallsBackToTheOtherAmount) {
+    openInbox();
+    InboxData::processEvent(
+        {event(
+             "1", "leaderboard_prize",
+             {{"game_type", 2}, {"type", "<b>Top"}, {"prize_amount", 0}, {"prizeAmount", 500}, {"currency", "coins"}}),
+         event("2", "leaderboard_prize", {{"type", "Words"}, {"prize_amount", 70}, {"prizeAmount", 9}}),
+         event("3", "raffle_prize", {{"type", 0}, {"prize_amount", 5}, {"currency", "hints"}}),
+         event("4", "raffle_prize", {{"type", 7}})});
+    settle();
+    EXPECT_THAT(texts(), testing::IsSupersetOf({
+                             "You won the weekly leaderboard for <b>Top in the progressive race game type!",
+                             "You won the weekly leaderboard for Words in the unknown game type!",
+                             "You won the weekly raffle for spelling 8-letter words!",
+                             "You won an unknown raffle type. This shouldn't happen.",
+                         }));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Collect  500", "Collect  70", "Collect  5"}));
+}
+
 } // namespace
 } // namespace brackwell
