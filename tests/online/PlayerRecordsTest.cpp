@@ -159,6 +159,32 @@ TEST_F(PlayerRecordsTest, AnOwnMessageShowsAtOnceAndIsConfirmedInPlace) {
     EXPECT_THAT(PlayerMessage::getMessagesForFriend(zoe), ElementsAre(own));
 }
 
+TEST_F(PlayerRecordsTest, AMessageThatTheServerHandsBackIsNotShownAsFailed) {
+    startAs("me");
+    const FriendPtr zoe = Friend::find("z");
+    const auto handBack = [&](const PlayerMessagePtr& own) {
+        respondWith(R"("playerMessages":[)" + chatLine(own->id, "me", "z", "2024-01-05").ToString() + "]");
+        APIManager::checkEvents();
+        finishCalls();
+    };
+
+    server.enqueue({.status = 500});
+    const PlayerMessagePtr lostReply = PlayerMessage::create(Friend::currentPlayer, zoe, "Taken, then lost");
+    finishCalls();
+    handBack(lostReply);
+    EXPECT_FALSE(lostReply->isSendFailure || lostReply->isPendingResponse);
+
+    server.enqueue({""});
+    const PlayerMessagePtr lateFailure = PlayerMessage::create(Friend::currentPlayer, zoe, "Confirmed meanwhile");
+    finishCalls();
+    handBack(lateFailure);
+    server.enqueue({.status = 500});
+    wait(2);
+    finishCalls();
+    EXPECT_EQ(server.requests().size(), 5);
+    EXPECT_FALSE(lateFailure->isSendFailure || lateFailure->isPendingResponse);
+}
+
 TEST_F(PlayerRecordsTest, OnlyFriendsLaterMessagesCountAsUnread) {
     startAs("me");
     Friend::create("n", "Non-friend", 0, 0, "", false);

@@ -15,6 +15,8 @@
 #include "platform/Configuration.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+
 namespace brackwell {
 
 DESCRIBE(APIManager) {}
@@ -192,7 +194,9 @@ APIManager::Reply APIManager::readReply(const WWWWrapper& transport, const JSON&
                 .isTransportFailure = true};
     }
     if (!transport.errorText().empty()) {
-        return {.error = "www.error: " + transport.errorText(), .isTransportFailure = true};
+        std::string error = transport.errorText();
+        std::ranges::replace(error, '"', '\'');
+        return {.error = "www.error: " + error, .isTransportFailure = true};
     }
 
     // The parser's own error quotes the text, and is uploaded like any other error.

@@ -9,8 +9,9 @@
 namespace brackwell {
 namespace {
 
+// A reply can be lost after the server took the message, which it then hands back: that settles it.
 bool sendPlayerMessageCallback(PlayerMessage& sent, bool success) {
-    if (!success) {
+    if (!success && sent.isPendingResponse) {
         sent.isSendFailure = true;
         Screens::refreshChat();
     }
@@ -47,6 +48,7 @@ std::string PlayerMessage::processPlayerMessages(const std::vector<JSON>& messag
         last = json.getValue("timestamp", "");
         if (const auto pending = pendingMessages.extract(json.getValue("id", ""))) {
             pending.mapped()->isPendingResponse = false;
+            pending.mapped()->isSendFailure = false;
             pending.mapped()->timestamp = ServerTime::parseOrNow(last);
         } else {
             receive(json);
