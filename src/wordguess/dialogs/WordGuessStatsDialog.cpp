@@ -28,6 +28,7 @@ DESCRIBE(WordGuessStatsDialog) {
     BASE(DialogScript);
     FIELDS(statMeters, gamesPlayedLabel, overallSuccessLabel, share);
     FIELDS(streakLabel, longestWinStreakLabel, longestWinStreakDaysLabel);
+    HANDLERS(closeClicked);
 }
 
 void WordGuessStatsDialog::showDialog() {

@@ -14,6 +14,8 @@ class WordGuessStatsDialog : public DialogScript {
 public:
     static void showDialog();
 
+    void closeClicked() { close(); }
+
     // Lost games first, then wins in one to six guesses.
     std::vector<Ref<WordGuessStatMeter>> statMeters;
 
