@@ -1,5 +1,7 @@
+#include "engine/render/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/Game.h"
 #include "harness/ScreenQueries.h"
 #include "online/player/PlayerData.h"
 #include "support/ScenarioTest.h"
@@ -78,6 +80,32 @@ TEST_F(SettingsTest, TheAccountIsOutOfReachDuringAGame) {
     EXPECT_TRUE(shows("unavailable during a game"));
     EXPECT_FALSE(shows("Reset Tutorial"));
     EXPECT_FALSE(shows("Delete Account"));
+}
+
+TEST_F(SettingsTest, TheColorBlindChoiceIsSentAtEveryCloseAndRedrawsTheBoard) {
+    launchToMenu();
+    run({"start", "timed", "seed"});
+    const auto emblems = [] {
+        int count = 0;
+        for (const Image* image : Game::instance->node().getComponentsInChildren<Image>()) {
+            count += image->sprite.name().ends_with(" Emblem") ? 1 : 0;
+        }
+        return count;
+    };
+    choose("node:Settings Button");
+    choose("text:Choose");
+    choose("node:Close Button");
+    ASSERT_THAT(requests("setColorBlind"), testing::SizeIs(1));
+    EXPECT_FALSE(requests("setColorBlind").back().getValue("isColorBlind", true));
+    EXPECT_EQ(emblems(), 0);
+
+    choose("text:Choose");
+    choose("text:Color Blind");
+    EXPECT_EQ(emblems(), 0);
+    choose("node:Close Button");
+    ASSERT_THAT(requests("setColorBlind"), testing::SizeIs(2));
+    EXPECT_TRUE(requests("setColorBlind").back().getValue("isColorBlind", false));
+    EXPECT_GT(emblems(), 0);
 }
 
 } // namespace
