@@ -2,7 +2,7 @@
 #include "platform/Platform.h"
 #include "platform/ReviewPrompt.h"
 #include "social/settings/RatingDialog.h"
-#include "support/ScenarioTest.h"
+#include "support/WholeGameTest.h"
 
 namespace brackwell {
 namespace {
@@ -47,6 +47,25 @@ TEST_F(RatingTest, ADeviceWithARequestOfItsOwnUsesThat) {
     const auto& prompt = Platform::install<ReviewPrompt>(std::make_unique<CountingPrompt>());
     EXPECT_FALSE(RatingDialog::showDialog({}));
     EXPECT_EQ(prompt.requests, 1);
+}
+
+using RatingPromptTest = WholeGameTest;
+
+TEST_F(RatingPromptTest, EveryFourthFinishedGameOfThisVersionAsks) {
+    preferences().setInt(RatingDialog::ratingDialogCounterKey(), 2);
+    preferences().setInt("rating_dialog_counter_0.9.1", 3); // an earlier version's count
+    launchToMenu();
+    for (const bool isAsked : {false, true, false, false, false, true}) {
+        start("race");
+        game().endGame(false);
+        wait(1.5);
+        choose("text:Continue");
+        EXPECT_EQ(dialogs() == Words{"Rating Dialog"}, isAsked) << RatingDialog::ratingCounter();
+        if (isAsked) {
+            choose("node:Close Button");
+        }
+    }
+    EXPECT_EQ(preferences().getInt(RatingDialog::ratingDialogCounterKey()), 8);
 }
 
 } // namespace
