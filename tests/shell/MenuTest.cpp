@@ -91,6 +91,19 @@ TEST_F(MainMenuTest, TheInboxCommandOpensTheInboxButNotOverAGame) {
     EXPECT_THAT(dialogs(), IsEmpty());
 }
 
+TEST_F(MainMenuTest, TheFriendsCommandOpensTheListOnceEvenOverAGame) {
+    launchToMenu();
+    ScriptCommandManager::execute("friends");
+    ScriptCommandManager::execute("Friends");
+    EXPECT_THAT(dialogs(), ElementsAre("Friends Dialog"));
+    choose("node:Close Button");
+    EXPECT_THAT(dialogs(), IsEmpty());
+    run({"start", "timed", "seed"});
+    ScriptCommandManager::execute("friends");
+    EXPECT_TRUE(Game::isInProgress);
+    EXPECT_THAT(dialogs(), ElementsAre("Friends Dialog"));
+}
+
 TEST_F(MainMenuTest, SevenQuickTapsOfATesterAreTheDeveloperGesture) {
     launchToMenu({{"badges", "1"}});
     const Vec2 spot{270, 600};

@@ -1,5 +1,6 @@
 #include "presentation/dialogs/Dialog.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
 #include "presentation/dialogs/AlertDialog.h"
@@ -8,6 +9,7 @@
 #include "presentation/dialogs/PleaseWaitDialog.h"
 #include "presentation/mascot/PipkinDialog.h"
 #include "presentation/script/ScriptCommandManager.h"
+#include "presentation/sound/Sound.h"
 #include "support/EngineTest.h"
 
 namespace brackwell {
@@ -76,6 +78,31 @@ TEST_F(DialogsTest, ACallbackRunsOnceWithTheDialogBelowAlreadyCurrent) {
     EXPECT_THAT(seen, IsEmpty());
     wait(TRANSITION);
     EXPECT_THAT(seen, ElementsAre(below));
+}
+
+// The sounds are heard in the order of everything else that happens.
+TEST_F(DialogsTest, ADialogUnderTheTopGoesAtOnceAndPipkinComesAndGoesInSilence) {
+    Sound::instance->logSounds = true;
+    const int hook = Log::addHook([this](LogType, const std::string& line) {
+        if (line.starts_with("Playing sound ")) {
+            answers.push_back(line.substr(0, line.rfind(" at ")).substr(std::string_view("Playing sound ").size()));
+        }
+    });
+    ask("lower", true);
+    DialogScript* lower = Dialog::currentDialog();
+    ask("upper", true);
+    wait(TRANSITION);
+    lower->close();
+    EXPECT_EQ(topText(), "upper");
+    EXPECT_THAT(answers, ElementsAre("Dialog Open", "Dialog Open", "lower:-", "Dialog Close"));
+
+    answers.clear();
+    PipkinDialog::show("Hoo", "", noteAs("pipkin"));
+    touch(inTop("speech"));
+    wait(0.5);
+    touch(inTop("speech"));
+    Log::removeHook(hook);
+    EXPECT_THAT(answers, ElementsAre("Show Next Pipkin Message", "pipkin:-"));
 }
 
 TEST_F(DialogsTest, OneKeyPressAnswersOnlyTheTopAlert) {
