@@ -130,6 +130,10 @@ Task<> Block::fallIntoPlace(Callback<> finishCallback) {
 }
 
 void Block::squish(float x, float y, float duration) {
+    if (!scaler) {
+        Log::error("Block.squish(): something is null that shouldn't be");
+        return;
+    }
     Tween::scaleTo(*scaler, {x, y, 1}, {.time = duration});
 }
 

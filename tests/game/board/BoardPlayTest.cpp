@@ -1,10 +1,12 @@
 #include "common/random/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "game/Game.h"
 #include "game/board/Block.h"
 #include "game/board/BlockGrid.h"
 #include "game/board/GridSlot.h"
 #include "game/letters/LetterTile.h"
+#include "game/meters/CollectionMeter.h"
 #include "game/panels/WordCountTimedTypeUI.h"
 #include "online/scores/GameType.h"
 #include "presentation/widgets/AlphaFader.h"
@@ -104,9 +106,28 @@ TEST_F(BoardPlayTest, AnIdlePlayerIsShownASwapThatMatches) {
     const Vec2 from = cell(move[0]->gridX, move[0]->gridY);
     const Vec2 to = cell(move[1]->gridX, move[1]->gridY);
     EXPECT_LT(glm::distance(ScreenQueries::centerOf(*swapHint()), (from + to) / 2.0f), 1);
+    // It stands upright between two books of a column, and lies down between two of a row.
+    EXPECT_EQ(swapHint()->localEulerAngles().z, move[0]->gridX == move[1]->gridX ? 0 : 90);
     harness().drag(from, to);
     settle();
     EXPECT_EQ(game().moves.size(), 1u);
+}
+
+TEST_F(BoardPlayTest, EveryBatchOfACascadeAfterTheFirstFeedsTheWildMeter) {
+    launchOffline();
+    settle();
+    // Its first suggested swap clears three batches.
+    run({"start", "word_count", "seed18"});
+    settle();
+    std::set<int> batchFrames;
+    game().grid->blockDestroyed.add({UNOWNED, [&](BlockEventArgs) { batchFrames.insert(Time::frameCount()); }});
+    ASSERT_TRUE(game().grid->checkForMoves());
+    const BlockList move = game().grid->suggestedMove;
+    harness().drag(cell(move[0]->gridX, move[0]->gridY), cell(move[1]->gridX, move[1]->gridY));
+    settle();
+    EXPECT_EQ(batchFrames.size(), 3u);
+    EXPECT_EQ(game().wildMeter->points(), 2);
+    expectInOrder();
 }
 
 TEST_F(BoardPlayTest, HintsCanBeSwitchedOffButNotInATimedGame) {
