@@ -50,6 +50,23 @@ TEST_F(WordHintsTest, LaysOutTheChosenWordOnItsBestSlotsAndSpendsTheCheapestTile
     EXPECT_FALSE(game().wordHintButton->isActive());
 }
 
+TEST_F(WordHintsTest, AWildTileTakesTheMissingLetterBeforeAWildIsSpent) {
+    startOnline("");
+    game().setWilds(2);
+    deal("BOKQQQIQ");
+    game().setLetterTileWild(*game().letterRack->tileAt(7), "Z", false);
+    ASSERT_EQ(game().wilds(), 1);
+
+    askForHint();
+    waitFor("text:10 Points");
+    choose("node:Highest Scoring Word");
+
+    EXPECT_EQ(word(), "BOOK....");
+    EXPECT_TRUE(game().wordRack->tileAt(2)->isWild());
+    EXPECT_EQ(rack(), "...QQQI.");
+    EXPECT_EQ(game().wilds(), 1);
+}
+
 TEST_F(WordHintsTest, AHintThatFailsSaysWhyAndGivesTheClockBack) {
     startOnline("OXQQQQQQ");
     network(false);
