@@ -48,7 +48,13 @@ void Game::endGame(bool didAbandon) {
     }
     RatingDialog::setRatingCounter(RatingDialog::ratingCounter() + 1);
     GameOverDialog::show(matchId, gameType, newScore, didAbandon, {this, &Game::gameOverDialogCallback});
-    if (!isReplay && !isOffline) {
+    if (isReplay) {
+        return;
+    }
+    if (isOffline) {
+        // Nothing is reported, and the finished game must not come back either.
+        Main::setContinueData({});
+    } else {
         reportGameResult();
     }
 }

@@ -110,7 +110,7 @@ void announceContinuation(GameType gameType) {
 } // namespace
 
 void Game::saveProgress() {
-    if (isFTUE() || isReplay || didReportResult || isContinuing) {
+    if (isFTUE() || isReplay || isGameOver || didReportResult || isContinuing) {
         return;
     }
     // Even with every cell filled, a busy board may hold a swap that is about to be undone, or matches not yet paid.

@@ -62,6 +62,20 @@ TEST_F(LeavingTheGameTest, AnAbandonedSoloGameIsReportedOnlyOnceItHasAScore) {
     EXPECT_EQ(requests("finishGame")[0].getValue("score", 0), score);
 }
 
+TEST_F(LeavingTheGameTest, AFinishedOfflineGameIsNotContinued) {
+    launchOffline();
+    start("timed");
+    Bot(*this, Bot::Style::PLAIN).play(1);
+    ASSERT_NE(pref(SavedGame::PREFERENCE), std::nullopt);
+    game().gameTimer->forceExpire();
+    settle();
+    ASSERT_TRUE(shows("You have run out of time."));
+    EXPECT_EQ(pref(SavedGame::PREFERENCE), std::nullopt) << "killed on the game-over screen";
+    pause();
+    resume();
+    EXPECT_EQ(pref(SavedGame::PREFERENCE), std::nullopt) << "sent to the background on the game-over screen";
+}
+
 TEST_F(LeavingTheGameTest, EveryFourthGameAsksForARating) {
     launchToMenu();
     RatingDialog::setRatingCounter(3);
