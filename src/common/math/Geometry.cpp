@@ -23,7 +23,16 @@ double lerp(double a, double b, float t) {
 }
 
 int64_t lerp(int64_t a, int64_t b, float t) {
-    return a + static_cast<int64_t>(t * static_cast<double>(b - a));
+    // Neither the difference nor the sum may fit in 64 bits when the ends are far apart.
+    const double step = std::trunc(t * (static_cast<double>(b) - static_cast<double>(a)));
+    const long double value = static_cast<long double>(a) + step;
+    if (value >= static_cast<long double>(std::numeric_limits<int64_t>::max())) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (value <= static_cast<long double>(std::numeric_limits<int64_t>::min())) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(value);
 }
 
 float InverseLerp(Vec3 a, Vec3 b, Vec3 value) {

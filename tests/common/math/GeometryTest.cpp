@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace brackwell {
 namespace {
@@ -39,6 +40,14 @@ TEST(Geometry, APointIsOnASegmentOnlyCloseToItAndBetweenItsEnds) {
 TEST(Geometry, WholeNumberLerpDropsTheFractionTowardsTheStart) {
     EXPECT_EQ(Common::lerp(int64_t{0}, int64_t{10}, 0.99f), 9);
     EXPECT_EQ(Common::lerp(int64_t{10}, int64_t{0}, 0.99f), 1);
+
+    // A counter rolling between the ends of the range, as a damaged balance can make it.
+    constexpr int64_t HIGHEST = std::numeric_limits<int64_t>::max();
+    constexpr int64_t LOWEST = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(Common::lerp(int64_t{178300}, HIGHEST, 1), HIGHEST);
+    EXPECT_EQ(Common::lerp(LOWEST, HIGHEST, 1), HIGHEST);
+    EXPECT_EQ(Common::lerp(HIGHEST, LOWEST, 1), LOWEST);
+    EXPECT_EQ(Common::lerp(int64_t{0}, HIGHEST, 2), HIGHEST) << "beyond the end, held at the range's end";
 }
 
 TEST(Geometry, FittingShrinksButNeverEnlarges) {
