@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
+#include "online/player/PlayerMessage.h"
 #include "shell/TouchInput.h"
 #include "social/friends/FriendDetailsDialog.h"
 #include "social/matches/OpenMatchesDialog.h"
@@ -23,6 +24,14 @@ using enum Errand::Failure;
 constexpr int MAX_SCROLLS = 30;
 constexpr int MAX_SWAPS = 40;
 constexpr int MAX_PAGES = 6;
+
+// The server hands a chat line back with later replies, which settles it as sent.
+bool isEveryChatLineSent() {
+    return std::ranges::none_of(Friend::all, [](const FriendPtr& player) {
+        return std::ranges::any_of(PlayerMessage::getMessagesForFriend(player),
+                                   [](const PlayerMessagePtr& line) { return line->isPendingResponse; });
+    });
+}
 
 // clang-format off
 constexpr Errand SIGN_UP{"createLogin",
@@ -47,7 +56,8 @@ constexpr Errand ERRANDS[] = {
     {"removeFriend", "node:Friends Button; node:Friend Row; node:Unfriend Button; text:Yes"},
     {"giftCurrency", "node:Friends Button; node:Friend Row; text:Gift Coins; text:OK"},
     {"requestCurrency", "node:Friends Button; node:Friend Row; text:Request Coins; text:OK"},
-    {"sendPlayerMessage", "node:Friends Button; node:Chat Button; node:Chat Field; type Hello; node:Send Button"},
+    {"sendPlayerMessage", "node:Friends Button; node:Chat Button; node:Chat Field; type Hello; node:Send Button", SHOWN,
+     isEveryChatLineSent},
     {"getHighScores", "node:Friends Button; node:Friend Row; text:High Scores"},
     {"updatePlayerName", "node:Player Name; type Bobo; key Return", QUIET},
     {"updatePlayerAvatar", "node:Player Avatar; node:Avatar_011; text:Yes; node:Player Avatar; node:Avatar_000", QUIET},

@@ -15,6 +15,8 @@ struct Errand {
     // Lines of the driver's, and a few of an errand's own, parted by ";". A bare target is tapped.
     const char* steps;
     Failure failure = Failure::SHOWN;
+    // A command that the server carried out, though its reply was lost, may be settled by a later reply instead.
+    bool (*isSettled)() = nullptr;
 
     static std::span<const Errand> all();
 
