@@ -58,6 +58,17 @@ class ArtTest(unittest.TestCase):
         self.assertEqual(self.build()["User"], {(0, 255, 0, 255)})
         self.assertEqual(other_page.stat().st_mtime_ns, written)
 
+    def test_a_part_is_packed_apart_from_the_rest_of_its_atlas(self):
+        self.draw("a/Plain", "")
+        self.draw("a/Marked", "", 'width="20" height="10" data-part="marks"')
+        self.draw("a/Family", '<variant name="Inherits"/><variant name="Overrides" data-part="other"/>',
+                  'width="20" height="10" data-part="marks"')
+        self.build()
+        atlases = ET.parse(self.folder / "out/sprites.xml").getroot()
+        pages = {sprite.get("name"): atlas.get("file") for atlas in atlases for sprite in atlas}
+        self.assertEqual(pages, {"Plain": "a-0.rgba", "Marked": "a-marks-0.rgba", "Inherits": "a-marks-0.rgba",
+                                 "Overrides": "a-other-0.rgba"})
+
     def test_a_faulty_drawing_fails_the_build_by_name(self):
         self.draw("a/Taken", "")
         size = 'width="20" height="10"'

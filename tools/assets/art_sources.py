@@ -163,7 +163,7 @@ def make_sprite(path, atlas, source, variant, shared):
             raise ArtError("data-slice leaves no middle to stretch")
     factors = root.get("data-scale", "1").split()
     scale = float(factors[0]), float(factors[-1])
-    if part := variant.get("data-part"):
+    if part := variant.get("data-part") or source.get("data-part"):
         atlas += "-" + part
     return Sprite(variant.get("name", path.stem), atlas, path, ET.tostring(root, "unicode"), width, height, scale, borders)
 
