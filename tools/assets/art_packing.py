@@ -8,8 +8,9 @@ from PIL import Image
 from art_sources import ArtError
 
 MAX_PAGE_SIZE = 2048
-# A dialog shows one of these at full size, and must not wait for all the others to be loaded with it.
-SMALLER_PAGE_SIZES = {"avatars": 1020, "badges": 1020}
+# A dialog shows one of these at full size, and must not wait for all the others to be loaded with it. A badge page
+# holds four, since the page of the one shown large is loaded at full size in the same frame as the list at half size.
+SMALLER_PAGE_SIZES = {"avatars": 1020, "badges": 512}
 # A sprite with this many pixels has a page to itself: it packs badly, and few screens need it.
 OWN_PAGE_AREA = 350_000
 PADDING = 2
