@@ -3,6 +3,7 @@
 #include "commands/Command.h"
 #include "common/encoding/Digests.h"
 #include "engine/core/Log.h"
+#include "rules/Balances.h"
 #include "rules/Events.h"
 #include "rules/Friends.h"
 #include "rules/Matches.h"
@@ -28,6 +29,24 @@ Dictionary run(const Command& command, const Call& call) {
     return command.run(call);
 }
 
+// A repeat comes after its first answer, when balances may have moved, and a client sets what it is told. So it tells
+// today's: what the first answer paid, placed or charged stays as it was, but a purchase made since isn't undone.
+Dictionary withTodaysBalances(const Call& call, const JSON& first) {
+    Dictionary response = first.getStringObjectDict();
+    if (call.playerId.empty()) {
+        return response;
+    }
+    for (const auto& [stat, amount] : Balances::all(call, call.playerId)) {
+        if (response.contains(stat)) {
+            response[stat] = amount;
+        }
+    }
+    if (const std::string stat = first.getValue("currency", ""); response.contains("balance") && !stat.empty()) {
+        response["balance"] = Balances::get(call, call.playerId, stat);
+    }
+    return response;
+}
+
 // A result keeps its retry id even when another device sends it under a new call id.
 Dictionary runOnce(const Command& command, const Call& call) {
     std::string requestId = call.args.optionalText("retryId");
@@ -38,7 +57,7 @@ Dictionary runOnce(const Command& command, const Call& call) {
     if (const auto first =
             call.db.row("SELECT response FROM answers WHERE player_id = ? AND command = ? AND request_id = ?",
                         {playerId, command.name, requestId})) {
-        return JSON(first->text("response")).getStringObjectDict();
+        return withTodaysBalances(call, JSON(first->text("response")));
     }
     Dictionary response = run(command, call);
     call.db.run("INSERT INTO answers VALUES (?, ?, ?, ?)",

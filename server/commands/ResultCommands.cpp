@@ -112,7 +112,10 @@ Dictionary finishMatchGame(const Call& call, const std::string& matchId) {
         Badges::award(call, call.playerId, Badge::EARLY_ADOPTER);
     }
     Matches::settleIfOver(call, matchId);
-    return merged(response, {{"earnedBooks", books}, {"earnedRaffleTickets", 1 + result.raffleWords}});
+    // With the balance, which a client sets rather than adds to: it may have heard of these books already.
+    return merged(response, {{"earnedBooks", books},
+                             {Stat::BOOKS, Balances::get(call, call.playerId, Stat::BOOKS)},
+                             {"earnedRaffleTickets", 1 + result.raffleWords}});
 }
 
 Dictionary finishGame(const Call& call) {

@@ -35,6 +35,10 @@ void requireFreeGame(const Call& call, const std::string& date) {
     if (!Calendar::isDate(date)) {
         throw BadRequest("\"clientDate\" is not a date.");
     }
+    // Else a turn of the device's clock would give another free game.
+    if (!Calendar::isNearDate(date, call.now)) {
+        throw Refusal("Today's free challenge is for today only. Please check the date on your device.");
+    }
     if (call.db.exists("SELECT 1 FROM word_guess_games WHERE player_id = ? AND client_date = ? AND spends_date",
                        {call.playerId, date})) {
         throw Refusal("You have already played today's free challenge.", {{"lastDailyChallengeDate", date}});

@@ -24,6 +24,15 @@ bool isDate(const std::string& text) {
     return strptime(text.c_str(), "%Y-%m-%d", &parts) != nullptr && format(timegm(&parts)) == text + " 00:00:00";
 }
 
+bool isNearDate(const std::string& date, int64_t time) {
+    std::tm parts{};
+    if (strptime(date.c_str(), "%Y-%m-%d", &parts) == nullptr) {
+        return false;
+    }
+    const int64_t days = timegm(&parts) / DAY - time / DAY;
+    return days >= -1 && days <= 1;
+}
+
 int64_t weekOf(int64_t time) {
     constexpr int64_t FROM_SUNDAY_TO_EPOCH = 4 * DAY;
     return (time + FROM_SUNDAY_TO_EPOCH) / WEEK;

@@ -20,6 +20,10 @@ std::string formatMicroseconds(int64_t microseconds);
 // Whether the text is a day of the calendar, written as "2024-03-07".
 bool isDate(const std::string& text);
 
+// Whether a date, as above, is the day of that time in UTC, or the day before or after it: a player's own day, in
+// whichever time zone, is always one of those three.
+bool isNearDate(const std::string& date, int64_t time);
+
 // A number that grows by one at the start of each Sunday.
 int64_t weekOf(int64_t time);
 

@@ -47,6 +47,35 @@ TEST_F(ServerApi, ARepeatedCallGetsItsFirstAnswerAndChangesNothing) {
     error(player, "deletePlayer");
 }
 
+// The first answer was lost, and the client has moved on before it asks again.
+TEST_F(ServerApi, ARepeatKeepsWhatTheFirstAnswerSaidButTellsTodaysBalances) {
+    const Dictionary solo{{"callId", "solo"}, {"retryId", "solo"}, {"matchId", ""},
+                          {"gameType", 0},    {"score", "475"},    {"wordsData", ValueList()}};
+    const JSON first = ok(ann, "finishGame", solo);
+    EXPECT_EQ(first.getValue("balance", 0), START_COINS + 475);
+    order("setPlayer", {{"playerId", ann}, {"balances", Dictionary{{"coins", START_COINS + 5475}}}});
+    const JSON again = ok(ann, "finishGame", solo);
+    EXPECT_EQ(again.getValue("prize", 0), 475);
+    EXPECT_EQ(again.getValue("balance", 0), START_COINS + 5475);
+    EXPECT_EQ(again.getValue("xp", 0), first.getValue("xp", 0));
+    EXPECT_EQ(balance(ann), START_COINS + 5475);
+
+    const std::string matchId = join(bob);
+    const JSON match = finish(bob, matchId, 100, {"CAT", "DOG"});
+    EXPECT_EQ(match.getValue("earnedBooks", 0), 2);
+    EXPECT_EQ(match.getValue("books", 0), 2);
+    const Dictionary placing{{"callId", "placing"}};
+    ok(bob, "placeLibraryBooks", placing);
+    order("setPlayer", {{"playerId", bob}, {"balances", Dictionary{{"books", 7}}}});
+    const JSON matchAgain = finish(bob, matchId, 100, {"CAT", "DOG"});
+    EXPECT_EQ(matchAgain.getValue("earnedBooks", 0), 2);
+    EXPECT_EQ(matchAgain.getValue("books", 0), 7);
+    const JSON placedAgain = ok(bob, "placeLibraryBooks", placing);
+    EXPECT_EQ(placedAgain.getValue("books", 0), 7);
+    EXPECT_EQ(placedAgain.getValue("booksPlaced", 0), 2);
+    EXPECT_EQ(balance(bob, "books"), 7);
+}
+
 TEST_F(ServerApi, StartUpDescribesTheSystemAndFindsOrReplacesThePlayer) {
     const JSON reply = ok("", "startup");
     EXPECT_EQ(reply.getValue("player.playerId", ""), "");

@@ -28,6 +28,12 @@ TEST_F(ServerWordGuess, EachDateHasOneFreeGameThatPaysOnceForATrueWin) {
     EXPECT_EQ(answerOf(ok(bob, "startBonusGame", on("2024-03-06"))), answerOf(game));
     ok(ann, "startBonusGame", on("2024-03-07"));
     EXPECT_EQ(refused(ann, "startBonusGame", on("2024-03-06")).getValue("lastDailyChallengeDate", ""), "2024-03-06");
+    ok(ann, "startBonusGame", on("2024-03-05"));
+    // A device's clock, turned, would give a free game each time.
+    for (const char* farDay : {"2024-03-08", "2024-03-04", "2031-05-05", "1999-01-01", "2042-12-31"}) {
+        EXPECT_THAT(refused(ann, "startBonusGame", on(farDay)).getValue("failedReason", ""),
+                    testing::HasSubstr("date"));
+    }
     for (const char* sameDayInDisguise : {"2024-3-6", "2024-03-06 ", "2024-02-35", "2024-02-30"}) {
         error(ann, "startBonusGame", on(sameDayInDisguise));
     }

@@ -1,5 +1,6 @@
 #include "WordGuessTest.h"
 #include "common/text/Formatting.h"
+#include "wordguess/DailyChallenge.h"
 #include "wordguess/dialogs/WordGuessHistoryDialog.h"
 
 namespace brackwell {
@@ -53,10 +54,12 @@ TEST_F(WordGuessDialogs, StatisticsAreSummedFromWhateverTheServerSent) {
 
 TEST_F(WordGuessDialogs, APastGameOpensReadOnlyAndChangesNothing) {
     launchToMenu();
-    playWordGuessAs(PlayerData::playerId, "2024-03-07", {"STARE", "QUILL"}, 2);
+    // The server takes no date further off than that.
+    const std::string yesterday = Common::formatDate(DateTime::utcNow().addDays(-1), 9);
+    playWordGuessAs(PlayerData::playerId, yesterday, {"STARE", "QUILL"}, 2);
     spendFreeGame();
     choose("text:History");
-    choose("text:Free on March 7, 2024");
+    choose("text:Free on " + DailyChallenge::spellOut(yesterday));
     EXPECT_THAT(dialogs(), IsEmpty());
     EXPECT_THAT(marks(), ElementsAre(".....", "====="));
     EXPECT_TRUE(shows("You got it in 2 guesses."));

@@ -152,7 +152,14 @@ const std::map<std::string, void (*)(Visitor&)> OWN_STEPS{
     // No screen leads to these two dialogs.
     {"open matches", [](Visitor&) { OpenMatchesDialog::showDialog(); }},
     {"guess history", [](Visitor&) { WordGuessHistoryDialog::showDialog(); }},
-    {"next week", [](Visitor& visitor) { visitor.app.server().control("advanceClock", {{"seconds", 7 * 24 * 3600}}); }},
+    // On both clocks, or the device's date would be a week behind the server's.
+    {"next week",
+     [](Visitor& visitor) {
+         constexpr int WEEK_SECONDS = 7 * 24 * 3600;
+         VirtualClock& clock = visitor.app.harness().platform.clock;
+         clock.setWallSeconds(clock.wallSeconds() + WEEK_SECONDS);
+         visitor.app.server().control("advanceClock", {{"seconds", WEEK_SECONDS}});
+     }},
     {"meet a stranger",
      [](Visitor& visitor) {
          FriendDetailsDialog::showDialog(Friend::create(makeStranger(visitor.app), "Stranger", 0, 0, "", false));

@@ -1,4 +1,5 @@
 #include "wordguess/WordGuess.h"
+#include "common/text/Formatting.h"
 #include "gallery/GalleryEntry.h"
 #include "online/player/PlayerData.h"
 #include "wordguess/dialogs/WordGuessHistoryDialog.h"
@@ -134,7 +135,9 @@ void history(Scenario& app) {
     app.playWordGuessAs(PlayerData::playerId, "", {"STARE"}, 0);
     app.playWordGuessAs(PlayerData::playerId, "", {"STARE", "LOGIC", "BUILD", "GUILT", "QUICK", "QUILT"}, 0);
     app.playWordGuessAs(PlayerData::playerId, "", {"QUILL"}, 1);
-    app.playWordGuessAs(PlayerData::playerId, "2024-09-28", {"STARE", "LOGIC", "BUILD", "QUILL"}, 4);
+    // The server takes no date further off than yesterday's.
+    const std::string yesterday = Common::formatDate(DateTime::utcNow().addDays(-1), 9);
+    app.playWordGuessAs(PlayerData::playerId, yesterday, {"STARE", "LOGIC", "BUILD", "QUILL"}, 4);
     WordGuessHistoryDialog::showDialog();
     // Until the toasts of the badges have gone.
     app.wait(7);
