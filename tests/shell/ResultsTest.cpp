@@ -129,5 +129,33 @@ TEST_F(StoredResultsTest, AMatchsTicketsAndThenItsBooksFlyIn) {
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::books), player.getValue("books", 0));
 }
 
+// The server carried the result out, and the answer was lost on its way back. It is sent again later, when the balances
+// have moved on.
+TEST_F(StoredResultsTest, AResultAnsweredAgainLeavesTheBalancesAsTheServerHasThem) {
+    const std::string playerId = launchToMenu();
+    spoil("finishGame", "lost");
+    store(soloResult("lost", 475));
+    ASSERT_TRUE(harness().stepUntil([&] { return !requests("finishGame").empty() && !APIManager::isBusy(); }));
+    // Meanwhile, a purchase.
+    server().control("setPlayer", {{"playerId", playerId}, {"balances", Dictionary{{"coins", 15475}}}});
+    PlayerData::setStatBalance(PlayerStat::coins, 15475);
+    wait(1.5);
+    sitThroughRewards();
+    EXPECT_THAT(sentIds(), ElementsAre("lost", "lost"));
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 15475);
+
+    const std::string matchId = joinMatch(playerId);
+    const Dictionary word{{"word", "BOOKWORM"}, {"score", 90}, {"multiplier", "1.00"}};
+    spoil("finishGame", "lost");
+    store({{"retryId", matchId}, {"matchId", matchId}, {"gameType", 0}, {"score", 90}, {"wordsData", ValueList{word}}});
+    ASSERT_TRUE(harness().stepUntil([&] { return requests("finishGame").size() == 3 && !APIManager::isBusy(); }));
+    Main::refreshGame();
+    sitThroughRewards();
+    EXPECT_EQ(requests("finishGame").size(), 4u);
+    const std::int64_t books = playerOnServer(playerId).getValue("books", std::int64_t{0});
+    EXPECT_GT(books, 0);
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::books), books);
+}
+
 } // namespace
 } // namespace brackwell

@@ -42,6 +42,22 @@ Task<> grantPrize(JSON reply, std::string message, std::string soundName) {
     }
 }
 
+// A result that is answered again, after a start-up, may bring books that the balance holds already. So the balance
+// that the answer tells is set, where it tells one, rather than the books added to it.
+Task<> flyBooks(std::int64_t books, std::int64_t balance) {
+    Dictionary flight{{"currency", PlayerStat::books}, {"prize", books}};
+    if (balance >= 0) {
+        flight["balance"] = balance;
+    }
+    if (isInterrupted() || balance == 0) {
+        if (balance >= 0) {
+            PlayerData::setStatBalance(PlayerStat::books, balance);
+        }
+    } else if (const Ref<IconFlyer> box = IconFlyer::flyStatIcons(flight)) {
+        co_await box->waitForAllFinishedFlying();
+    }
+}
+
 void announceNewBest(GameType gameType, int daysSinceOldBest) {
     const std::string word = gameType == GameType::PROGRESSIVE_RACE ? "Time" : "Score";
     std::string text = fmt::format("Congratulations! You just set a new personal best {0}!", Common::toLower(word));
@@ -66,10 +82,8 @@ Task<> doStuffAfterDialogsClose(GameType gameType, bool isSinglePlayer, JSON rep
         co_await TopCommon::instance->rafflesButton->waitForAllFinishedFlying();
     }
 
-    if (const auto books = reply.getValue("earnedBooks", std::int64_t{0}); books > 0 && !isInterrupted()) {
-        if (const Ref<IconFlyer> box = IconFlyer::flyStatIcons({{"currency", PlayerStat::books}, {"prize", books}})) {
-            co_await box->waitForAllFinishedFlying();
-        }
+    if (const auto books = reply.getValue("earnedBooks", std::int64_t{0}); books > 0) {
+        co_await flyBooks(books, reply.getValue("books", std::int64_t{-1}));
     }
 
     if (reply.getValue("newBestScore.didSetNewBest", false) && !isInterrupted()) {
