@@ -11,6 +11,7 @@
 #include "online/AnalyticsEvent.h"
 #include "online/api/APIManager.h"
 #include "online/api/GameEnv.h"
+#include "online/api/RetryPause.h"
 #include "online/player/PlayerData.h"
 #include "presentation/mascot/PipkinDialog.h"
 #include "presentation/sound/Sound.h"
@@ -27,6 +28,8 @@ constexpr float ZOOM_OUT_SECONDS = 2;
 constexpr float GLOW_RAMP_SECONDS = 0.5f;
 constexpr float GLOW_HOLD_SECONDS = 0.25f;
 constexpr float FINISHED_PAUSE_SECONDS = 1;
+// While the books are on the shelves, a placing without an answer is asked after this often before they are taken back.
+constexpr int RESENDS = 2;
 
 std::string congratulations(const LibrarySubject& finished, const LibrarySubject& next) {
     const std::string outlook = next.index == LibrarySubject::enumIndex::NO_MORE
@@ -55,7 +58,7 @@ Task<> LibraryViewUI::placeAllBooks() {
     animatedBooks.clear();
     serverCallStatus = ServerCallStatus::PENDING;
     refreshInteractibleUI();
-    APIManager::call("placeLibraryBooks", {this, &LibraryViewUI::placeLibraryBooksCallback});
+    sendPlacing();
     std::int64_t booksLeft = PlayerData::getBalance(PlayerStat::books);
     placedBookTimer.emplace(ZOOM_OUT_SECONDS);
     placedBookshelfIndex = -1;
@@ -73,6 +76,14 @@ Task<> LibraryViewUI::placeAllBooks() {
         co_await waitSeconds(BOOK_PAUSE_SECONDS);
     }
     co_await waitUntil([this] { return serverCallStatus != ServerCallStatus::PENDING; });
+    for (int resends = 1; resends <= RESENDS && serverCallStatus == ServerCallStatus::FAILURE; ++resends) {
+        co_await waitSeconds(static_cast<float>(RetryPause::secondsAfter(resends)));
+        if (!GameEnv::shouldBeAbleToReachServer()) {
+            break;
+        }
+        sendPlacing();
+        co_await waitUntil([this] { return serverCallStatus != ServerCallStatus::PENDING; });
+    }
 
     placeAllBooksRoutine.reset();
     if (serverCallStatus == ServerCallStatus::FAILURE) {
@@ -100,12 +111,37 @@ void LibraryViewUI::stopPlaceAllBooksRoutine() {
     placedBookshelfIndex = -1;
 }
 
-bool LibraryViewUI::placeLibraryBooksCallback(const std::string& /*request*/, const JSON& reply, bool success) {
+void LibraryViewUI::sendPlacing() {
+    // One of another player, who has since signed out, is no longer this player's to settle.
+    if (unsettledRequest.empty() ||
+        APIManager::getRequestJSON(unsettledRequest).getValue("playerId", "") != PlayerData::playerId) {
+        unsettledRequest = APIManager::makeRawDataString("placeLibraryBooks");
+    }
+    serverCallStatus = ServerCallStatus::PENDING;
+    APIManager::callWithRawData(unsettledRequest, {this, &LibraryViewUI::placeLibraryBooksCallback});
+}
+
+bool LibraryViewUI::placeLibraryBooksCallback(const std::string& request, const JSON& reply, bool success) {
+    if (success && request == unsettledRequest) {
+        unsettledRequest.clear();
+    }
     serverCallStatus = success ? ServerCallStatus::SUCCESS : ServerCallStatus::FAILURE;
     if (success && isActive()) {
         startRoutine(waitToFinishPlacingBooks(reply));
+    } else if (success && reply) {
+        // The screen has been closed meanwhile, and the top bar is to show what the server holds.
+        takeBalances(reply);
     }
     return true;
+}
+
+void LibraryViewUI::takeBalances(const JSON& reply) {
+    const std::pair<const char*, PlayerStat> stats[] = {{"books", PlayerStat::books},
+                                                        {"booksPlaced", PlayerStat::booksPlaced},
+                                                        {"librarySubject", PlayerStat::librarySubject}};
+    for (const auto& [key, stat] : stats) {
+        PlayerData::setStatBalance(stat, reply.getValue(key, std::int64_t{0}), true);
+    }
 }
 
 Task<> LibraryViewUI::waitToFinishPlacingBooks(JSON reply) {
@@ -117,15 +153,16 @@ Task<> LibraryViewUI::waitToFinishPlacingBooks(JSON reply) {
         co_return;
     }
     const auto balance = [&](const char* key) { return reply.getValue(key, std::int64_t{0}); };
-    const bool didFinishSubject = reply.getValue("didFinishSubject", false);
+    // A placing whose answer never came may have filled this room already; then the count is the next room's.
+    const bool hasMovedOn = reply.hasKey("librarySubject") && subject->isCurrent() &&
+                            balance("librarySubject") != static_cast<std::int64_t>(subject->index);
+    const bool didFinishSubject = reply.getValue("didFinishSubject", false) || hasMovedOn;
     const std::int64_t booksInRoom = didFinishSubject ? view3D->BOOK_CAPACITY() : balance("booksPlaced");
     AnalyticsEvent::send("libraryBooksPlaced", {{"count", booksInRoom - oldBooksPlaced}});
     if (!didFinishSubject) {
         matchShelvesTo(booksInRoom);
     }
-    PlayerData::setStatBalance(PlayerStat::books, balance("books"), true);
-    PlayerData::setStatBalance(PlayerStat::booksPlaced, balance("booksPlaced"), true);
-    PlayerData::setStatBalance(PlayerStat::librarySubject, balance("librarySubject"), true);
+    takeBalances(reply);
 
     co_await finishAnimatingAllBooks();
     if (didFinishSubject) {

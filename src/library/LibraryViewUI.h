@@ -54,6 +54,8 @@ private:
     Task<> placeAllBooks();
     void followBookshelf(int index);
     void stopPlaceAllBooksRoutine();
+    void sendPlacing();
+    static void takeBalances(const JSON& reply);
     Task<> waitToFinishPlacingBooks(JSON reply);
     void matchShelvesTo(std::int64_t booksPlaced);
     Task<> finishAnimatingAllBooks();
@@ -74,6 +76,9 @@ private:
     int placedBookshelfIndex = -1;
     std::optional<GameTimer> placedBookTimer;
     ServerCallStatus serverCallStatus = ServerCallStatus::PENDING;
+    // The request of a placing that has had no answer. The server may have carried it out, so it is sent again as it
+    // is, and the first answer, which the server keeps, settles it.
+    std::string unsettledRequest;
     std::vector<Ref<LibraryBook>> animatedBooks;
     const LibrarySubject* previousSubject = nullptr;
 };

@@ -32,6 +32,19 @@ protected:
                 PlayerData::getBalance(PlayerStat::books)};
     }
 
+    // After the last books of the first room, however many times they were sent: each time as the same request.
+    void expectYoungAdultUnlocked() {
+        waitFor("text:finished filling the Mystery area");
+        readPage("The Young Adult area is now unlocked.");
+        EXPECT_EQ(room(), "Young Adult 0");
+        EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(1, 0, 3));
+        const std::vector<JSON> sent = requests("placeLibraryBooks");
+        EXPECT_GT(sent.size(), 1u);
+        for (const JSON& request : sent) {
+            EXPECT_EQ(request.getValue("callId", ""), sent.front().getValue("callId", ""));
+        }
+    }
+
     static std::string rig() { return view().view3D->currentVCam->parent()->name; }
 };
 
@@ -120,7 +133,8 @@ TEST_F(LibraryTest, TheLastRoomOpensAgainOnceItIsFinished) {
 
 TEST_F(LibraryTest, AFailedCallTakesTheBooksBack) {
     openLibrary(0, 10, 4);
-    spoil("placeLibraryBooks", "error");
+    // It is asked twice more while the books are on the shelves.
+    spoil("placeLibraryBooks", "error", 3);
     allowWarning("placeLibraryBooks");
     choose("text:Place Books");
     EXPECT_EQ(room(), "");
@@ -131,6 +145,29 @@ TEST_F(LibraryTest, AFailedCallTakesTheBooksBack) {
     EXPECT_EQ(room(), "Mystery 10");
     choose("text:Place Books");
     EXPECT_EQ(room(), "Mystery 14");
+}
+
+// The server filled the room, and its answer was lost. The unlock is still celebrated, and no room gets another's
+// books.
+TEST_F(LibraryTest, APlacingWhoseAnswerWasLostIsSettledWhileTheBooksAreOnTheShelves) {
+    openLibrary(0, 178, 5);
+    spoil("placeLibraryBooks", "lost");
+    allowWarning("placeLibraryBooks");
+    choose("text:Place Books");
+    expectYoungAdultUnlocked();
+}
+
+TEST_F(LibraryTest, APlacingWhoseAnswersWereLostIsSettledByTheNextPress) {
+    openLibrary(0, 178, 5);
+    spoil("placeLibraryBooks", "lost", 3);
+    allowWarning("placeLibraryBooks");
+    choose("text:Place Books");
+    readPage("take your books back off the shelves");
+    EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(0, 178, 5));
+    choose("node:Library Button");
+    EXPECT_EQ(room(), "Mystery 178");
+    choose("text:Place Books");
+    expectYoungAdultUnlocked();
 }
 
 TEST_F(LibraryTest, WithoutANetworkNothingIsPlaced) {
