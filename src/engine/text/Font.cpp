@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/text/SystemFonts.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -98,19 +99,23 @@ Font& Font::covering(char32_t character, Font& preferred, bool wantsEmoji) {
             return *font;
         }
     }
-    return fonts.fallback;
+    Font* found = SystemFonts::covering(character, preferred.isBold);
+    return found ? *found : fonts.fallback;
 }
 
 Font::Font(std::string fileName, bool isBold, float extraWeight)
     : fileName(std::move(fileName)), isBold(isBold), extraWeight(extraWeight) {}
 
+Font::Font(std::string path, int faceIndex, bool isBold, float extraWeight)
+    : fileName(std::move(path)), isBundled(false), faceIndex(faceIndex), isBold(isBold), extraWeight(extraWeight) {}
+
 hb_font_t* Font::shaper() {
     if (!shaperFont) {
-        hb_blob_t* blob = hb_blob_create_from_file(Resources::locate("fonts/" + fileName).c_str());
+        hb_blob_t* blob = hb_blob_create_from_file(location().c_str());
         if (hb_blob_get_length(blob) == 0) {
             Log::error("The font {0} could not be read.", fileName);
         }
-        hb_face_t* shaperFace = hb_face_create(blob, 0);
+        hb_face_t* shaperFace = hb_face_create(blob, faceIndex);
         shaperFont.reset(hb_font_create(shaperFace), hb_font_destroy);
         hb_font_set_scale(shaperFont.get(), UNITS_PER_EM, UNITS_PER_EM);
         hb_face_destroy(shaperFace);
@@ -128,10 +133,13 @@ bool Font::has(char32_t character) {
     return hb_font_get_nominal_glyph(shaper(), character, &glyph) != 0;
 }
 
+std::string Font::location() const {
+    return isBundled ? Resources::locate("fonts/" + fileName) : fileName;
+}
+
 FT_Face Font::face() {
     FT_Face opened = nullptr;
-    if (!painterFace &&
-        FT_New_Face(freeType().get(), Resources::locate("fonts/" + fileName).c_str(), 0, &opened) == 0) {
+    if (!painterFace && FT_New_Face(freeType().get(), location().c_str(), faceIndex, &opened) == 0) {
         // The library has to outlive its faces, whatever the order in which statics go.
         painterFace.reset(opened, [owner = freeType()](FT_Face closing) { FT_Done_Face(closing); });
     }
