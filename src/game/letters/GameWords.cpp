@@ -69,6 +69,7 @@ void Game::refreshPossibleWords() {
     possibleWords = WordList::getPossibleWords(getAllLetterTiles(), wilds(), requiredWordLength(), nullptr);
     const int count = possibleWordCount();
     ui->possibleWordsLabel->setText(Common::formatNumber(count) + (count >= MAX_POSSIBLE_WORDS_DISPLAY ? "+" : ""));
+    ui->possibleWordsCaption->setText(count == 1 ? "possible word" : "possible words");
 }
 
 int Game::possibleWordCount() const {

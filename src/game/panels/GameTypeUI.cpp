@@ -18,7 +18,7 @@ constexpr std::string_view PRO_TIP_VOICE = "Pro Tip Power Ups";
 } // namespace
 
 DESCRIBE(GameTypeUI) {
-    FIELDS(topParent, pencilSection, collectionMeters, possibleWordsLabel);
+    FIELDS(topParent, pencilSection, collectionMeters, possibleWordsLabel, possibleWordsCaption);
     HANDLERS(trashTouched, rowBenefitTouched, columnBenefitTouched, bombBenefitTouched, wildBenefitTouched);
 }
 

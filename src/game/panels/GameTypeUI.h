@@ -30,6 +30,8 @@ public:
     // Those that destroyed books feed, and whose firing the game handles.
     std::vector<Ref<CollectionMeter>> collectionMeters;
     Ref<Label> possibleWordsLabel;
+    // "possible word" or "possible words", to agree with the count.
+    Ref<Label> possibleWordsCaption;
 
 protected:
     struct HelpPage {

@@ -1,4 +1,6 @@
 #include "LettersTest.h"
+#include "driver/Driver.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -35,6 +37,27 @@ TEST_F(RacksTest, ADroppedTileTakesItsSlotAndItsNeighboursMakeRoom) {
         }
     }
     EXPECT_THAT(dialogs(), IsEmpty());
+}
+
+TEST_F(RacksTest, ThePossibleWordsCaptionAgreesWithTheCount) {
+    startOffline("word_count", "OX");
+    EXPECT_TRUE(shows("possible word"));
+    EXPECT_FALSE(shows("possible words"));
+    deal("AT");
+    EXPECT_TRUE(shows("possible words"));
+}
+
+TEST_F(RacksTest, TheRackHintLeavesEveryBookInReach) {
+    startOffline("word_count", "ABC");
+    game().rackHint->setActive(true);
+    wait(0.5);
+    const BlockGrid& grid = *game().grid;
+    for (int x = 0; x < grid.width(); ++x) {
+        for (int y = 0; y < grid.height(); ++y) {
+            const Node* hit = EventSystem::hitAt(Driver::locate(fmt::format("cell:{},{}", x, y)));
+            EXPECT_TRUE(hit && !hit->isBeneath(*game().rackHint)) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(RacksTest, ButtonsSlideRecallAndShuffle) {

@@ -44,5 +44,20 @@ TEST_F(IngameMenuTest, AFailedPollClosesTheMenuOnceAndNoOtherDialog) {
     EXPECT_THAT(dialogs(), ElementsAre("Game Over Dialog"));
 }
 
+TEST_F(IngameMenuTest, EachShortcutOpensFromItsCaptionToo) {
+    launchToMenu();
+    start("word_count");
+    for (const auto& [caption, dialog] :
+         {std::pair("text:Inbox", "Inbox Dialog"), std::pair("text:Friends", "Friends Dialog"),
+          std::pair("text:Leaders", "Leaderboard Dialog"), std::pair("text:Raffles", "Raffle Dialog"),
+          std::pair("text:History", "Game History Dialog")}) {
+        choose("node:Menu Button");
+        choose(caption);
+        EXPECT_THAT(dialogs(), ElementsAre("Ingame Menu Dialog", dialog)) << caption;
+        choose("node:Close Button");
+        choose("node:Close Button");
+    }
+}
+
 } // namespace
 } // namespace brackwell
