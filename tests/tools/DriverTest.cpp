@@ -114,5 +114,20 @@ TEST_F(DriverTest, AnswersADialogByTouch) {
     EXPECT_THAT(dialogs(), testing::IsEmpty());
 }
 
+TEST_F(DriverTest, ThePupilSaysSoWhenNoLessonIsOnTheScreen) {
+    launchOffline();
+    const auto pupilError = [&] {
+        try {
+            run({"pupil"});
+        } catch (const DriverError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_THAT(pupilError(), HasSubstr("no lesson")) << "on the menu";
+    run({"start", "word_count", "abc"});
+    EXPECT_THAT(pupilError(), HasSubstr("no lesson")) << "in a game";
+}
+
 } // namespace
 } // namespace brackwell

@@ -21,10 +21,17 @@ constexpr int MAX_TURNS = 200;
 constexpr double REACTION_SECONDS = 0.05;
 
 const LessonStage& stage() {
-    if (!Game::instance) {
+    const Game* game = Game::instance.get();
+    if (!game || !game->isFTUE() || !game->ftue || !game->ftue->stage) {
         throw DriverError("the pupil has no lesson to take");
     }
-    return *Game::instance->ftue->stage;
+    return *game->ftue->stage;
+}
+
+// The lesson's game, once the screen is known to show one.
+const Game& lessonGame() {
+    stage();
+    return *Game::instance;
 }
 
 } // namespace
@@ -79,7 +86,7 @@ void Pupil::followHand() {
 void Pupil::playUntil(const std::string& partOfText) {
     settle();
     while (pipkinText().find(partOfText) == std::string::npos) {
-        if (Game::instance->isGameOver) {
+        if (lessonGame().isGameOver) {
             throw DriverError("the lesson ended before \"" + partOfText + "\"");
         }
         takeTurn();
@@ -89,7 +96,7 @@ void Pupil::playUntil(const std::string& partOfText) {
 void Pupil::finish(const std::function<void(const std::string&)>& onNewPage) {
     settle();
     std::set<std::string> seen{""};
-    while (!Game::instance->isGameOver) {
+    while (!lessonGame().isGameOver) {
         if (const std::string text = pipkinText(); seen.insert(text).second && onNewPage) {
             onNewPage(text);
         }

@@ -55,7 +55,12 @@ void IAP::OnInitialized() {
 }
 
 void IAP::OnInitializeFailed(Store::Failure reason, const std::string& message) {
-    Log::error("IAP.OnInitializeFailed: {0}. {1}", enumName(reason), message);
+    // A device without a store, or with purchases turned off, is a state to note and no fault to report.
+    if (reason == Store::Failure::PURCHASING_UNAVAILABLE) {
+        Log::info("IAP: purchasing is unavailable. {0}", message);
+    } else {
+        Log::error("IAP.OnInitializeFailed: {0}. {1}", enumName(reason), message);
+    }
     isInitializing = false;
 }
 

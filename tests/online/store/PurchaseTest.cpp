@@ -84,7 +84,6 @@ TEST_F(PurchaseTest, TheStoreKeepsAPurchaseWhoseRecordCouldNotBeSaved) {
 TEST_F(PurchaseTest, ProductionHasNoStoreOnADesktop) {
     options.environment = "prod";
     launchToMenu();
-    expectWarning("PURCHASING_UNAVAILABLE");
     choose("node:Coin Box");
     EXPECT_TRUE(shows("Store Unavailable"));
     choose("text:OK");
