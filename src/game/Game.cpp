@@ -118,7 +118,9 @@ void Game::updateTrashHint() {
         return;
     }
     const bool isLessonInTheWay = !trash->isActive() || ftue->stage->shownBox();
-    if (Dialog::isShowing() || isDraggingBenefit || isLessonInTheWay || wordHintHint->isActive() ||
+    // The ice stays through the scoring of the word that thaws it, when the player is no longer stuck.
+    const bool isStuck = hasMaxTiles() && !scoringAnimation->isBusy();
+    if (!isStuck || Dialog::isShowing() || isDraggingBenefit || isLessonInTheWay || wordHintHint->isActive() ||
         rackHint->isActive()) {
         trashHintTimer.reset();
     } else if (trashHintTimer.isExpired()) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/board/Block.h"
 #include "game/board/BlockGrid.h"
+#include "game/letters/ScoringAnimation.h"
 #include "game/panels/WordCountTimedTypeUI.h"
 #include "online/scores/PlayedWord.h"
 
@@ -179,6 +180,23 @@ TEST_F(TrashTest, TheEighthTileCostsAWordButNeverTheLastOne) {
     move("rack:0", "trash");
     EXPECT_EQ(rack(), ".VVVVVVV");
     EXPECT_EQ(std::pair(game().wordsRemaining(), game().trashedTileCount()), std::pair(1, 7));
+}
+
+TEST_F(TrashTest, TheHintCountsOnlyTheSecondsThatThePlayerIsStuck) {
+    preferences().setInt("did_show_word_hint_hint", 1);
+    startOffline("word_count", "XOBQQQQQ");
+    spell("OX");
+    ASSERT_LT(game().trashHintTimer.timeElapsed(), 2.5f);
+    wait(2.5f - game().trashHintTimer.timeElapsed());
+    tap("text:PLAY WORD");
+    settle();
+    EXPECT_FALSE(game().trashHint->isActive()) << "during the scoring of a word that thawed the board";
+
+    deal("VVVVVVVV");
+    wait(1.5);
+    EXPECT_FALSE(game().trashHint->isActive());
+    wait(1.5);
+    EXPECT_TRUE(game().trashHint->isActive());
 }
 
 TEST_F(TrashTest, IsFreeInATimedGameAndIgnoresADragThatWasCutShort) {
