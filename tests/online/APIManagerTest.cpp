@@ -2,6 +2,7 @@
 #include "common/encoding/Digests.h"
 #include "online/OnlineTest.h"
 #include "online/api/ServerLog.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/player/Friend.h"
 
 namespace brackwell {
@@ -33,8 +34,13 @@ protected:
     std::vector<std::string> exchange(LoopbackServer::Answer answer, Dictionary args = {}) {
         server.enqueue(std::move(answer));
         APIManager::call("ask", listener(), std::move(args));
-        finishCalls();
+        stepUntilNotBusy();
         return std::exchange(heard, {});
+    }
+
+    // A call that is pausing before its resend stays so.
+    void stepUntilNotBusy() {
+        EXPECT_TRUE(stepUntil([] { return !APIManager::isBusy(); }));
     }
 
     std::vector<std::string> heard;
@@ -64,7 +70,6 @@ TEST_F(APIManagerTest, ClassifiesEachAnswerAndUploadsOnlyTheServersOwnFaults) {
     } cases[] = {
         {{R"({"response":{"n":"1"}})"}, "success 1", nullptr},
         {{R"({"callId":"only"})"}, "success -", nullptr},
-        {{R"({"response":{"n":"1"}})", 500}, "failure", nullptr},
         {{R"({"error":"No.","response":{"events":[{"type":"a"}]}})"}, "failure", "No."},
         {{"<html>"}, "failure", "Invalid JSON string in API response data: <html>"},
         {{R"({"response":[]})"}, "failure", "Invalid JSON string in API response.response data: []"},
@@ -126,28 +131,59 @@ TEST_F(APIManagerTest, FiltersRepeatsOfTheLastHundredSuccessesOnly) {
     EXPECT_THAT(exchange(granted), ElementsAre("success 1", "events 1"));
 }
 
-TEST_F(APIManagerTest, ResendsAfterAnEmptyAnswerWithGrowingPausesThatLetOthersThrough) {
+TEST_F(APIManagerTest, ResendsTheSameTextAfterAnAnswerThatWentAstrayWithPausesThatLetOthersThrough) {
     APIManager::keepAliveValidator = [] { return false; };
-    const std::string request = APIManager::makeRawDataString("ask");
-    server.enqueue({""});
-    APIManager::callWithRawData(request, listener());
-
-    for (const double expectedPause : {1, 2, 4, 8, 16, 32, 60, 60}) {
+    for (const LoopbackServer::Answer& astray : {LoopbackServer::Answer{""}, LoopbackServer::Answer{"{}", 500}}) {
+        SCOPED_TRACE(astray.status);
+        const std::string request = APIManager::makeRawDataString("ask");
+        const std::size_t sentBefore = server.requests().size();
+        server.enqueue(astray);
+        APIManager::callWithRawData(request, listener());
+        for (const double expectedPause : {1, 2}) {
+            stepUntilNotBusy();
+            EXPECT_TRUE(APIManager::isAwaitingReply(request));
+            EXPECT_THAT(exchange({R"({"response":{"n":"other"}})"}), ElementsAre("success other"));
+            const double pauseStart = platform.clock.realSeconds();
+            server.enqueue(astray);
+            ASSERT_TRUE(stepUntil(APIManager::isBusy, 61));
+            EXPECT_NEAR(platform.clock.realSeconds() - pauseStart, expectedPause, 0.1);
+        }
         finishCalls();
-        EXPECT_TRUE(APIManager::isAwaitingReply(request));
-        const double pauseStart = platform.clock.realSeconds();
-        server.enqueue({""});
-        ASSERT_TRUE(stepUntil(APIManager::isBusy, 61));
-        EXPECT_NEAR(platform.clock.realSeconds() - pauseStart, expectedPause, 0.1);
+        EXPECT_THAT(heard, ElementsAre("failure")) << "A lasting fault is told after two resends.";
+        EXPECT_FALSE(APIManager::isAwaitingReply(request));
+        const std::vector<LoopbackServer::Request> sent = server.requests();
+        EXPECT_THAT(std::vector(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end()),
+                    Contains(Field(&LoopbackServer::Request::body, request)).Times(3));
+        heard.clear();
     }
-    finishCalls();
-    EXPECT_THAT(server.requests(), Each(Field(&LoopbackServer::Request::body, request)));
-    EXPECT_THAT(exchange({R"({"response":{"n":"other"}})"}), ElementsAre("success other"));
 
-    respondWith(R"("n":"at last")");
-    wait(61);
+    server.enqueue({"{}", 500});
+    EXPECT_THAT(exchange({R"({"response":{"n":"at last"}})"}), IsEmpty());
+    wait(2);
     EXPECT_THAT(heard, ElementsAre("success at last"));
-    EXPECT_FALSE(APIManager::isAwaitingReply(request));
+}
+
+TEST_F(APIManagerTest, KeepsACommandThatChangesWhatIsOwnedUntilTheServerAnswersThatVeryText) {
+    const auto send = [this](const char* command, const std::string& wagerTier, LoopbackServer::Answer answer) {
+        for (int attempt = 0; attempt < APIManager::MAX_RESENDS; ++attempt) {
+            server.enqueue(answer);
+        }
+        server.enqueue(std::move(answer));
+        APIManager::call(command, listener(), {{"wagerTier", wagerTier}});
+        wait(5);
+        return server.requests().back().body;
+    };
+    const std::string lost = send("joinMatch", "1", {"{}", 500});
+    send("getOpenMatches", "1", {"{}", 500});
+    EXPECT_THAT(heard, ElementsAre("failure", "failure"));
+    EXPECT_THAT(UnsettledCalls::all(), ElementsAre(lost));
+    EXPECT_THAT(Platform::preferences().getString(UnsettledCalls::PREFERENCE), HasSubstr("joinMatch"));
+
+    // Asking for something else is new; asking for the same again sends the lost request itself.
+    EXPECT_NE(send("joinMatch", "2", {R"({"response":{}})"}), lost);
+    EXPECT_EQ(send("joinMatch", "1", {R"({"error":"No."})"}), lost);
+    EXPECT_THAT(UnsettledCalls::all(), IsEmpty()) << "An error is an answer, and undoes the command.";
+    EXPECT_EQ(Platform::preferences().getString(UnsettledCalls::PREFERENCE), "");
 }
 
 TEST_F(APIManagerTest, DispatchesEventsByTypeAndThenChatUnlessTheCallerObjects) {
@@ -205,7 +241,7 @@ TEST_F(APIManagerTest, ACommandCancelsAPollThatIsQueuedOrPausing) {
 
     server.enqueue({""});
     APIManager::call("checkEvents", listener());
-    finishCalls();
+    stepUntilNotBusy();
     APIManager::call("third");
     wait(5);
 

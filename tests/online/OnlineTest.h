@@ -35,8 +35,16 @@ protected:
         instantiate(R"(<Canvas><APIManager/><Sound/><Use template="Dialog Layer"/><Use template="Toast"/></Canvas>)");
     }
 
+    // Through the pauses before a resend, too.
     void finishCalls() {
-        EXPECT_TRUE(stepUntil([] { return !APIManager::isBusy(); }));
+        EXPECT_TRUE(stepUntil([] { return !APIManager::isAwaitingAnyReply(); }));
+    }
+
+    // The next request fails, and so do the resends that follow it.
+    void failLasting() {
+        for (int attempt = 0; attempt <= APIManager::MAX_RESENDS; ++attempt) {
+            server.enqueue({.status = 500});
+        }
     }
 
     // The members of the next reply's "response".

@@ -54,7 +54,7 @@ TEST_F(PlayerRecordsTest, BalancesFollowRepliesAndPrizesAndNeverGoNegative) {
 TEST_F(PlayerRecordsTest, ACreatedPlayerIsStoredAndFoundUnderTheNewId) {
     startAs("");
     std::vector<bool> results;
-    server.enqueue({.status = 500});
+    failLasting();
     respondWith(R"("playerId":"new","coins":10,"name":"Ada","badges":"0","displayData":{"avatar_index":-3})");
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_FALSE(PlayerData::verifyPlayerId([&results](bool success) { results.push_back(success); }));
@@ -135,7 +135,7 @@ TEST_F(PlayerRecordsTest, HighScoresAreKeptForAMinuteAndThroughAFailure) {
     wait(59);
     EXPECT_TRUE(player->getHighScores());
     wait(2);
-    server.enqueue({.status = 500});
+    failLasting();
     EXPECT_FALSE(player->getHighScores());
     finishCalls();
     EXPECT_THAT(player->highScores, Optional(ElementsAre(Pair(GameType::TIMED, Field(&HighScore::score, 900)))));
@@ -144,7 +144,7 @@ TEST_F(PlayerRecordsTest, HighScoresAreKeptForAMinuteAndThroughAFailure) {
 TEST_F(PlayerRecordsTest, AnOwnMessageShowsAtOnceAndIsConfirmedInPlace) {
     startAs("me");
     const FriendPtr zoe = Friend::find("z");
-    server.enqueue({.status = 500});
+    failLasting();
     const PlayerMessagePtr own = PlayerMessage::create(Friend::currentPlayer, zoe, "Hello");
     finishCalls();
     EXPECT_TRUE(own->isSendFailure && own->isPendingResponse);
@@ -165,10 +165,11 @@ TEST_F(PlayerRecordsTest, AMessageThatTheServerHandsBackIsNotShownAsFailed) {
     const auto handBack = [&](const PlayerMessagePtr& own) {
         respondWith(R"("playerMessages":[)" + chatLine(own->id, "me", "z", "2024-01-05").ToString() + "]");
         APIManager::checkEvents();
-        finishCalls();
+        // A send that is pausing before its resend stays so.
+        EXPECT_TRUE(stepUntil([] { return !APIManager::isBusy(); }));
     };
 
-    server.enqueue({.status = 500});
+    failLasting();
     const PlayerMessagePtr lostReply = PlayerMessage::create(Friend::currentPlayer, zoe, "Taken, then lost");
     finishCalls();
     handBack(lostReply);
@@ -176,12 +177,11 @@ TEST_F(PlayerRecordsTest, AMessageThatTheServerHandsBackIsNotShownAsFailed) {
 
     server.enqueue({""});
     const PlayerMessagePtr lateFailure = PlayerMessage::create(Friend::currentPlayer, zoe, "Confirmed meanwhile");
-    finishCalls();
+    EXPECT_TRUE(stepUntil([] { return !APIManager::isBusy(); }));
     handBack(lateFailure);
-    server.enqueue({.status = 500});
-    wait(2);
+    failLasting();
     finishCalls();
-    EXPECT_EQ(server.requests().size(), 5);
+    EXPECT_EQ(server.requests().size(), 3 + 1 + 1 + 1 + APIManager::MAX_RESENDS);
     EXPECT_FALSE(lateFailure->isSendFailure || lateFailure->isPendingResponse);
 }
 

@@ -1,9 +1,11 @@
 #include "engine/core/Log.h"
 #include "game/Game.h"
+#include "online/api/APIManager.h"
 #include "online/api/GameEnv.h"
 #include "online/player/PlayerData.h"
 #include "online/scores/GameType.h"
 #include "presentation/dialogs/AlertDialog.h"
+#include "shell/Loading.h"
 #include "shell/menu/MainMenu.h"
 #include "support/ShellTest.h"
 #include "wordguess/WordGuess.h"
@@ -46,12 +48,33 @@ TEST_F(StartupTest, ANewPlayerIsCreatedWelcomedAndLedToTheFirstLesson) {
 }
 
 TEST_F(StartupTest, AFailureToCreateThePlayerEndsAtTheOfflineScreenFromWhichRetryRecovers) {
-    spoil("createPlayer", "http500");
+    spoil("createPlayer", "http500", 1 + APIManager::MAX_RESENDS);
     launch();
     settle();
     EXPECT_TRUE(shows("The server couldn't be reached."));
     choose("text:Retry");
     EXPECT_TRUE(shows("I'm Pipkin"));
+}
+
+TEST_F(StartupTest, AServerThatAnswersNothingUsableEndsAtTheOfflineScreenWithinSeconds) {
+    signUp();
+    for (const char* kind : {"empty", "http500"}) {
+        SCOPED_TRACE(kind);
+        spoil("startup", kind, -1);
+        if (std::string_view(kind) == "empty") {
+            launch();
+        } else {
+            choose("text:Retry");
+        }
+        const double start = harness().platform.clock.realSeconds();
+        settle();
+        EXPECT_LT(harness().platform.clock.realSeconds() - start, 10);
+        EXPECT_TRUE(shows("The server couldn't be reached."));
+        EXPECT_FALSE(Loading::isVisible());
+    }
+    spoil("startup", "empty", 0);
+    choose("text:Retry");
+    EXPECT_TRUE(isAtMenu());
 }
 
 TEST_F(StartupTest, ASignedOutPlayerAsksTheServerNothingUntilChoosingANewPlayer) {

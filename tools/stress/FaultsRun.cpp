@@ -69,7 +69,7 @@ void runTrial(Visitor& visitor, FaultyHttp& http, const Errand& errand, const Tr
     }
     if (trial.isFailure && errand.failure == Errand::Failure::SHOWN) {
         visitor.rest();
-        const auto isSettled = [&] { return errand.isSettled && errand.isSettled(); };
+        const auto isSettled = [&] { return http.wasSpoiledOneResent || (errand.isSettled && errand.isSettled()); };
         if (!harness.stepUntil([&] { return isFailureShown() || isSettled(); }, 3)) {
             throw DriverError(fmt::format("{0}, {1}: the player was told nothing", errand.command, trial.name));
         }

@@ -76,6 +76,12 @@ std::unique_ptr<HttpTransfer> FaultyHttp::send(const HttpRequest& request) {
         fault = chooseFault ? chooseFault(command) : ReplyFault();
         silencedRequest = fault.kind == Kind::SILENT ? request.body : "";
         silencedAttempts = 1;
+        if (fault.kind != Kind::NONE) {
+            spoiledRequest = request.body;
+            wasSpoiledOneResent = false;
+        } else if (request.body == spoiledRequest) {
+            wasSpoiledOneResent = true;
+        }
     }
     return std::make_unique<FaultyTransfer>(fault.kind == Kind::REFUSED ? nullptr : real.send(request), fault);
 }

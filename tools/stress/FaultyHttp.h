@@ -37,6 +37,9 @@ public:
     std::function<ReplyFault(const std::string& command)> chooseFault;
     // Every command that the app has sent.
     std::set<std::string> commands;
+    // Whether the last request whose reply was spoiled has since been sent again, identical, and left alone: its answer
+    // then settles what the spoiled one left unknown.
+    bool wasSpoiledOneResent = false;
 
     std::unique_ptr<HttpTransfer> send(const HttpRequest& request) override;
     void poll() override { real.poll(); }
@@ -46,6 +49,7 @@ public:
 private:
     Http& real;
     std::string silencedRequest;
+    std::string spoiledRequest;
     int silencedAttempts = 0;
 };
 

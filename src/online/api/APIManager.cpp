@@ -11,6 +11,7 @@
 #include "online/api/Passwords.h"
 #include "online/api/RetryPause.h"
 #include "online/api/ServerLog.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/player/PlayerData.h"
 #include "platform/Configuration.h"
 #include "platform/Platform.h"
@@ -30,7 +31,9 @@ std::string signedUrl(const std::string& data) {
     return APIManager::apiUrl() + "?hash=" + Common::md5(data + salt);
 }
 
-// Why the request must be sent again, if it must.
+// Why the request must be sent again, if it must. An answer that broke off or came with an error status may follow a
+// command that the server carried out, so only the same text, whose first answer the server keeps, may go again. A
+// time-out is not sent again here, since the transport has already tried three times.
 std::optional<std::string_view> reasonToResend(const WWWWrapper& transport) {
     if (transport.didTimeout) {
         return std::nullopt;
@@ -41,6 +44,9 @@ std::optional<std::string_view> reasonToResend(const WWWWrapper& transport) {
     }
     if (Common::toLower(error) == "unknown error") {
         return "Unknown error";
+    }
+    if (!error.empty()) {
+        return "Lost answer";
     }
     return std::nullopt;
 }
@@ -63,13 +69,6 @@ struct APIManager::ActiveCall : Tracked {
     bool isCancelled = false;
 };
 
-struct APIManager::Reply {
-    JSON response;
-    std::string callId;
-    std::string error;
-    bool isTransportFailure = false;
-};
-
 void APIManager::awake() {
     instance = this;
     resetKeepAliveTimer();
@@ -85,11 +84,13 @@ void APIManager::update() {
 }
 
 void APIManager::call(std::string_view command, APICallback callback, Dictionary args) {
-    makeAPICall(makeRawDataString(command, std::move(args)), std::move(callback));
+    std::string data = makeRawDataString(command, std::move(args));
+    const bool isKept = UnsettledCalls::isKeptFor(command);
+    makeAPICall(isKept ? UnsettledCalls::inPlaceOf(std::move(data)) : std::move(data), std::move(callback), isKept);
 }
 
 void APIManager::callWithRawData(std::string data, APICallback callback) {
-    makeAPICall(std::move(data), std::move(callback));
+    makeAPICall(std::move(data), std::move(callback), false);
 }
 
 void APIManager::checkEvents() {
@@ -127,7 +128,7 @@ std::string APIManager::apiUrl() {
     return fmt::format("{0}/{1}/code/api.php", GameEnv::getBaseApiUrl(), API_VERSION);
 }
 
-Task<> APIManager::makeAPICall(std::string data, APICallback callback) {
+Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keepsIfUnsettled) {
     resetKeepAliveTimer();
     const JSON request = getRequestJSON(data);
     if (!request) {
@@ -164,10 +165,15 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback) {
             co_return;
         }
         const std::optional<std::string_view> reason = reasonToResend(*call.transport);
-        if (!reason) {
+        if (!reason || failures > MAX_RESENDS) {
             call.end();
             const Reply reply = readReply(*call.transport, request);
             call.transport.reset();
+            if (reply.wasRead) {
+                UnsettledCalls::forget(data);
+            } else if (keepsIfUnsettled) {
+                UnsettledCalls::keep(data);
+            }
             finishCall(call, reply, callback);
             co_return;
         }
@@ -189,6 +195,9 @@ void APIManager::cancelKeepAlive() {
 }
 
 APIManager::Reply APIManager::readReply(const WWWWrapper& transport, const JSON& request) {
+    if (!transport.didTimeout && transport.errorText().empty() && !transport.hasResponseData()) {
+        return {.error = "Empty result", .isTransportFailure = true};
+    }
     if (transport.didTimeout) {
         return {.error = fmt::format("Timeout after {0} attempts.", WWWWrapper::MAX_ATTEMPTS),
                 .isTransportFailure = true};
@@ -213,17 +222,18 @@ APIManager::Reply APIManager::readReply(const WWWWrapper& transport, const JSON&
     }
     const std::string callId = envelope.getValue("callId", "");
     if (std::ranges::count(processedResponseIds, callId) > 0) {
-        return {.callId = callId};
+        return {.callId = callId, .wasRead = true};
     }
     if (const std::string error = envelope.getValue("error", ""); !error.empty()) {
-        return {.error = Passwords::errorForLog(error, request)};
+        return {.error = Passwords::errorForLog(error, request), .wasRead = true};
     }
     const Value* response = envelope.getObject("response");
     if (response && !envelope.getJSON("response")) {
         return {.error = fmt::format("Invalid JSON string in API response.response data: {0}",
                                      quoted(JSON::createJsonString(*response)))};
     }
-    return {.response = response ? envelope.getJSON("response") : JSON(Dictionary()), .callId = callId};
+    return {
+        .response = response ? envelope.getJSON("response") : JSON(Dictionary()), .callId = callId, .wasRead = true};
 }
 
 void APIManager::finishCall(const ActiveCall& call, const Reply& reply, const APICallback& callback) {

@@ -23,6 +23,9 @@ public:
     static constexpr const char* GAME = "qyb";
     static constexpr int KEEP_ALIVE_SECONDS = 30;
     static constexpr std::size_t MAX_REMEMBERED_RESPONSES = 100;
+    // How often a request whose answer was empty or went astray is sent again at once, before the caller hears of a
+    // failure. A command that changes what a player owns is then kept in UnsettledCalls, and sent again later.
+    static constexpr int MAX_RESENDS = 2;
 
     using EventHandler = std::function<void(const std::vector<JSON>& events)>;
     // Returns the time stamp after which to ask for messages from then on.
@@ -49,6 +52,8 @@ public:
     static bool isBusy();
     // Whether this very request text has been sent and its callback is still to come, through any pauses.
     static bool isAwaitingReply(std::string_view data);
+    // Whether any callback is still to come, through any pauses.
+    static bool isAwaitingAnyReply() { return !activeCalls.empty(); }
     static Task<> waitToFinish();
     // Forgets the calls under way. They still finish, and call back.
     static void cancelAll();
@@ -60,12 +65,20 @@ public:
 
 private:
     struct ActiveCall;
-    struct Reply;
+    struct Reply {
+        JSON response;
+        std::string callId;
+        std::string error;
+        bool isTransportFailure = false;
+        // The server's envelope could be read: it took the request, and answered it.
+        bool wasRead = false;
+    };
 
     void awake() override;
     void update() override;
 
-    static Task<> makeAPICall(std::string data, APICallback callback);
+    // A request that `keepsIfUnsettled` is kept when its fate stays unknown.
+    static Task<> makeAPICall(std::string data, APICallback callback, bool keepsIfUnsettled);
     static void cancelKeepAlive();
     static Reply readReply(const WWWWrapper& transport, const JSON& request);
     static void finishCall(const ActiveCall& call, const Reply& reply, const APICallback& callback);

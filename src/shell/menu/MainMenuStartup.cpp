@@ -7,6 +7,7 @@
 #include "online/AnalyticsEvent.h"
 #include "online/api/APIManager.h"
 #include "online/api/GameEnv.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/api/Url.h"
 #include "online/api/Youtube.h"
 #include "online/player/PlayerData.h"
@@ -73,6 +74,8 @@ Task<> MainMenu::getStartupData(bool didPreshowLoading) {
     }
     IAP::logPurchasesToServer();
     if (GameEnv::shouldBeAbleToReachServer()) {
+        // Ahead of the start-up request, whose reply then shows what they did.
+        UnsettledCalls::sendAll();
         requestStartupData();
     } else {
         giveUpStartup("");

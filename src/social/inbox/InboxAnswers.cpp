@@ -4,6 +4,7 @@
 #include "common/collections/Enums.h"
 #include "engine/text/RichText.h"
 #include "online/api/APIManager.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/player/CoinText.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
@@ -58,8 +59,12 @@ Task<> InboxData::acknowledge(Dictionary extraArgs) {
 }
 
 Task<> InboxData::sendAnswer(InboxDataPtr record, Dictionary args) {
+    if (record->unsettledAnswer) {
+        args = record->unsettledAnswer->args;
+    }
     record->isAcceptPending = true;
     args["eventId"] = record->eventId;
+    const Dictionary asked = args;
     if (args.contains(CURTAIN_KEY)) {
         const GameType gameType = DictionaryExt::getValueWithDefault(args, CURTAIN_KEY, GameType::UNKNOWN);
         args.erase(CURTAIN_KEY);
@@ -68,21 +73,23 @@ Task<> InboxData::sendAnswer(InboxDataPtr record, Dictionary args) {
         Main::closeWordGuess();
     }
 
-    const Answer answer =
-        DictionaryExt::getValueWithDefault(args, "declined", false) ? Answer::DECLINE : Answer::ACCEPT;
-    const APICallback onReply{UNOWNED, [record, answer](const std::string& request, const JSON& reply, bool success) {
-                                  return record->acknowledgeCallback(answer, request, reply, success);
+    const APICallback onReply{UNOWNED, [record, asked](const std::string& request, const JSON& reply, bool success) {
+                                  return record->acknowledgeCallback(asked, request, reply, success);
                               }};
-    if (record->acknowledgeRequestData.contains(answer)) {
-        APIManager::callWithRawData(record->acknowledgeRequestData[answer], onReply);
+    if (record->unsettledAnswer) {
+        APIManager::callWithRawData(record->unsettledAnswer->request, onReply);
     } else {
         APIManager::call(acknowledgeCommands.at(record->type), onReply, std::move(args));
     }
 }
 
-bool InboxData::acknowledgeCallback(Answer answer, const std::string& request, const JSON& reply, bool success) {
+bool InboxData::acknowledgeCallback(const Dictionary& args, const std::string& request, const JSON& reply,
+                                    bool success) {
     if (!success) {
-        acknowledgeRequestData[answer] = request;
+        unsettledAnswer.reset();
+        if (UnsettledCalls::isKept(request)) {
+            unsettledAnswer = {args, request};
+        }
         rollUpCurtain();
         isAcceptPending = false;
         AlertDialog::showAlert("Failed to reach the server.\nPlease try again.", "Error");
@@ -90,7 +97,8 @@ bool InboxData::acknowledgeCallback(Answer answer, const std::string& request, c
         return true;
     }
     if (reply) {
-        applyReply(answer, request, reply);
+        const bool isDeclined = DictionaryExt::getValueWithDefault(args, "declined", false);
+        applyReply(isDeclined ? Answer::DECLINE : Answer::ACCEPT, request, reply);
     }
     rollUpCurtain();
     deleteInboxEvent(*this);

@@ -65,7 +65,7 @@ private:
     static Task<> showBadgeMessage();
     static Task<> sendAnswer(InboxDataPtr record, Dictionary args);
 
-    bool acknowledgeCallback(Answer answer, const std::string& request, const JSON& reply, bool success);
+    bool acknowledgeCallback(const Dictionary& args, const std::string& request, const JSON& reply, bool success);
     void rollUpCurtain();
     void applyReply(Answer answer, const std::string& request, const JSON& reply);
     void applyAcceptance(const JSON& reply);
@@ -73,10 +73,15 @@ private:
     static inline std::map<std::string, InboxDataPtr> allIndexed;
     static inline std::set<std::string> lastProcessedList;
 
+    struct UnsettledAnswer {
+        Dictionary args;
+        std::string request;
+    };
+
     bool didShowLoadingScreen = false;
-    // The request of each answer whose call failed. The server may have taken it all the same, so that answer, and no
-    // other, is repeated with this very text, by which the server knows it again.
-    std::map<Answer, std::string> acknowledgeRequestData;
+    // An answer whose call failed with no word from the server, which may have taken it all the same. Whichever button
+    // is pressed next, this answer, and no other, is repeated with this very text, by which the server knows it again.
+    std::optional<UnsettledAnswer> unsettledAnswer;
 };
 
 NAME_ENUM(InboxData::Type, MATCH_RESULT, INVITATION, GIFTED_CURRENCY, CURRENCY_REQUEST, LEADERBOARD_PRIZE,

@@ -49,6 +49,25 @@ protected:
         choose("text:OK");
     }
 
+    void loseEveryReplyTo(const char* command, const char* button) {
+        Scenario::spoil(command, "lost", 1 + APIManager::MAX_RESENDS);
+        allowWarning(command);
+        choose(button);
+        dismissFailure();
+        // Accepting a challenge closes the inbox for the match.
+        if (dialogs().empty()) {
+            choose("node:Inbox Button");
+        }
+    }
+    // However often it was sent.
+    void expectOneAnswer(const char* command) {
+        std::set<std::string> callIds;
+        for (const JSON& request : requests(command)) {
+            callIds.insert(request.getValue("callId", ""));
+        }
+        EXPECT_EQ(callIds.size(), 1);
+    }
+
     void chooseInFirstRow(const char* button) {
         for (ListItem* row : InboxDialog::instance->node().getComponentsInChildren<ListItem>()) {
             if (row->Position == 0) {
@@ -186,17 +205,37 @@ TEST_F(InboxTest, AcceptingAfterAFailedDeclineStartsTheMatch) {
     EXPECT_FALSE(Loading::isVisible());
 }
 
-TEST_F(InboxTest, AnAcceptWhoseReplyWasLostIsRepeatedAndPaidForOnce) {
+TEST_F(InboxTest, AnAcceptWhoseReplyWasLostIsRepeatedAtOnceAndPaidForOnce) {
     adaChallenges();
     openInbox();
     spoil("acknowledgeInvitation", "lost");
     choose("node:Accept Challenge");
-    dismissFailure();
-
-    choose("node:Inbox Button");
-    choose("node:Accept Challenge");
     EXPECT_TRUE(Game::isInProgress);
     expectCoins(START_COINS - WAGER);
+}
+
+// The server takes the answer, and every reply to it and to its resends is lost. Whichever button is pressed next, the
+// first answer is what the server has, and so what the player gets.
+TEST_F(InboxTest, DecliningAChallengeWhoseAcceptanceWasLostStartsTheMatchPaidForOnce) {
+    adaChallenges();
+    openInbox();
+    loseEveryReplyTo("acknowledgeInvitation", "node:Accept Challenge");
+    choose("node:Decline Challenge");
+    choose("text:Yes");
+    EXPECT_TRUE(Game::isInProgress);
+    EXPECT_FALSE(Loading::isVisible());
+    expectCoins(START_COINS - WAGER);
+    expectOneAnswer("acknowledgeInvitation");
+}
+
+TEST_F(InboxTest, DecliningACoinRequestWhoseCoinsWereSentShowsThemSent) {
+    adaAsksFor(2000);
+    openInbox();
+    loseEveryReplyTo("acknowledgeCurrencyRequest", "node:Send Coins");
+    choose("node:Decline Coins");
+    EXPECT_EQ(InboxData::inboxMessageCount(), 0);
+    expectCoins(START_COINS - 2000);
+    expectOneAnswer("acknowledgeCurrencyRequest");
 }
 
 TEST_F(InboxTest, ARefusedChallengeRollsTheCurtainUpAndReturnsToTheInbox) {

@@ -14,7 +14,8 @@ void control(Driver& driver, const Words& arguments, Dictionary& reply) {
 }
 
 const DriverCommand SERVER{"server JSON", "reply: the answer to a control of the driver's own server", control};
-const SettleCondition REQUEST{"a request", [] { return Platform::http().isBusy() || APIManager::isBusy(); }};
+const SettleCondition REQUEST{"a request",
+                              [] { return Platform::http().isBusy() || APIManager::isAwaitingAnyReply(); }};
 
 } // namespace
 } // namespace brackwell

@@ -1,0 +1,28 @@
+// The requests that may or may not have changed what a player owns: their answer went astray, so only the server knows
+// whether it carried them out. Each is kept, through a kill, until the server answers that very text, whose "callId"
+// finds its first answer there. A request that asks for the same again is sent as the kept text, so it is done once.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brackwell::UnsettledCalls {
+
+inline constexpr const char* PREFERENCE = "unsettled_calls";
+
+// Whether the command is one that changes what a player owns, and its lost answers must be settled.
+bool isKeptFor(std::string_view command);
+
+void keep(const std::string& data);
+bool isKept(const std::string& data);
+// Once the server has answered it, in any way.
+void forget(const std::string& data);
+// The kept text that asks for just what `data` asks, or else `data`.
+std::string inPlaceOf(std::string data);
+std::vector<std::string> all();
+
+// Sends every kept text again, ahead of whatever is sent after this; an answer that still goes astray keeps it.
+void sendAll();
+
+} // namespace brackwell::UnsettledCalls
