@@ -22,6 +22,7 @@ struct CascadeTimer : FrameRunner {
             logic.push_back(stopwatch.milliseconds());
             drawWholeFrame();
             whole.push_back(stopwatch.milliseconds());
+            wholeProcessor.push_back(stopwatch.processorMilliseconds());
             drawCalls.push_back(Renderer::drawCalls());
         }
     }
@@ -29,6 +30,7 @@ struct CascadeTimer : FrameRunner {
     bool isOn = true;
     std::vector<double> logic;
     std::vector<double> whole;
+    std::vector<double> wholeProcessor;
     std::vector<double> drawCalls;
 };
 
@@ -62,10 +64,12 @@ void Benchmarks::cascades() {
 
     Table::print({.what = "a whole frame of a cascade, 99th percentile",
                   .value = percentile(timer.whole, 0.99),
+                  .processor = percentile(timer.wholeProcessor, 0.99),
                   .unit = "ms",
                   .goal = 8,
+                  .isGoalOfProcessor = true,
                   .bare = bare.getValue("frame", 0.0),
-                  .note = spreadOf(timer.whole)});
+                  .note = "processor time: " + spreadOf(timer.wholeProcessor)});
     Table::print({.what = "its logic alone, 99th percentile",
                   .value = percentile(timer.logic, 0.99),
                   .unit = "ms",

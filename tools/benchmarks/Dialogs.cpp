@@ -44,21 +44,24 @@ class OpeningTimer : public FrameRunner {
 public:
     void runFrame(Engine& engine) override {
         // An entry may build its dialog by a call between two frames.
-        const double before = noteNewDialog() ? Usage::milliseconds(CLOCK_THREAD_CPUTIME_ID) - lastFrameEnd : 0;
+        const FrameTime before = noteNewDialog() ? FrameTime::since(lastFrameEnd) : FrameTime{};
         const Stopwatch stopwatch;
         engine.step(Engine::Drawing::OFF);
         noteNewDialog();
         if (framesLeft > 0) {
             --framesLeft;
             drawWholeFrame();
-            slowest[name] = std::max(slowest[name], before + stopwatch.milliseconds());
+            const FrameTime frame = FrameTime::since(stopwatch);
+            FrameTime& worst = slowest[name];
+            worst.wall = std::max(worst.wall, before.wall + frame.wall);
+            worst.processor = std::max(worst.processor, before.processor + frame.processor);
         } else if (Time::frameCount() % FRAMES_BETWEEN_DRAWS == 1) {
             drawWholeFrame();
         }
-        lastFrameEnd = Usage::milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        lastFrameEnd = Stopwatch();
     }
 
-    std::map<std::string, double> slowest;
+    std::map<std::string, FrameTime> slowest;
 
 private:
     bool noteNewDialog() {
@@ -75,7 +78,7 @@ private:
     std::vector<Ref<DialogScript>> seen;
     std::string name;
     int framesLeft = 0;
-    double lastFrameEnd = 0;
+    Stopwatch lastFrameEnd;
 };
 
 Dictionary timeOpenings(const GalleryEntry& entry) {
@@ -84,8 +87,8 @@ Dictionary timeOpenings(const GalleryEntry& entry) {
     entry.tour ? entry.tour(app, [] {}) : entry.stage(app);
     app.harness().step(OPENING_FRAMES);
     Dictionary times;
-    for (const auto& [name, milliseconds] : timer.slowest) {
-        times[name] = milliseconds;
+    for (const auto& [name, time] : timer.slowest) {
+        times[name] = Dictionary{{"wall", time.wall}, {"processor", time.processor}};
     }
     return times;
 }
@@ -100,12 +103,15 @@ void Benchmarks::dialogs() {
         }
     }
 
+    // By processor time, which is what the goal is for.
     std::multimap<double, std::string, std::greater<>> slowestFirst;
+    double slowestWall = 0;
     Words leftOut;
     for (const std::string& name : Templates::names()) {
         double slowest = 0;
         for (const JSON& run : runs) {
-            slowest = std::max(slowest, run.getValue(name, 0.0));
+            slowest = std::max(slowest, run.getJSON(name).getValue("processor", 0.0));
+            slowestWall = std::max(slowestWall, run.getJSON(name).getValue("wall", 0.0));
         }
         if (slowest > 0) {
             slowestFirst.emplace(slowest, name);
@@ -114,13 +120,16 @@ void Benchmarks::dialogs() {
         }
     }
     const auto middle = std::next(slowestFirst.begin(), std::ssize(slowestFirst) / 2);
-    Table::print(
-        {.what = "opening a dialog: the slowest frame of any",
-         .value = slowestFirst.begin()->first,
-         .unit = "ms",
-         .goal = 16,
-         .note = fmt::format("{0}; median {1:.1f} of {2} dialogs{3}{4}", slowestFirst.begin()->second, middle->first,
-                             slowestFirst.size(), leftOut.empty() ? "" : "; not opened: ", fmt::join(leftOut, ", "))});
+    Table::print({.what = "opening a dialog: the slowest frame of any",
+                  .value = slowestWall,
+                  .processor = slowestFirst.begin()->first,
+                  .unit = "ms",
+                  .goal = 16,
+                  .isGoalOfProcessor = true,
+                  .bare = measureBareOffscreenWindow().getValue("frame", 0.0),
+                  .note = fmt::format("by processor time {0}; median {1:.1f} of {2} dialogs{3}{4}",
+                                      slowestFirst.begin()->second, middle->first, slowestFirst.size(),
+                                      leftOut.empty() ? "" : "; not opened: ", fmt::join(leftOut, ", "))});
 }
 
 } // namespace brackwell

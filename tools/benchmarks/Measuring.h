@@ -17,9 +17,22 @@ public:
     static inline clockid_t clock = CLOCK_MONOTONIC;
 
     double milliseconds() const { return Usage::milliseconds(clock) - start; }
+    // What every thread of this process has run for, the renderer's included: what a battery pays, busy or not.
+    double processorMilliseconds() const { return Usage::milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart; }
 
 private:
     double start = Usage::milliseconds(clock);
+    double processorStart = Usage::milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+};
+
+// A frame's time by both clocks.
+struct FrameTime {
+    double wall = 0;
+    double processor = 0;
+
+    static FrameTime since(const Stopwatch& stopwatch) {
+        return {stopwatch.milliseconds(), stopwatch.processorMilliseconds()};
+    }
 };
 
 // The least sample that this fraction of them does not exceed.

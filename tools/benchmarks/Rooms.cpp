@@ -1,4 +1,5 @@
-// Each room of the library, built for the first time with every shelf full, and drawn under the library's screen.
+// Each room of the library, built for the first time with every shelf full, and opened from the menu as a player opens
+// it: the figure of an opening is its slowest frame, from the one with the tap until the room has settled into view.
 #include "benchmarks/Benchmarks.h"
 #include "benchmarks/Measuring.h"
 #include "benchmarks/Table.h"
@@ -7,6 +8,7 @@
 #include "library/LibraryViewUI.h"
 #include "library/room/LibraryView3D.h"
 #include "library/subjects/LibrarySubject.h"
+#include "presentation/dialogs/Dialog.h"
 #include "shell/menu/MainMenu.h"
 
 #include <fmt/core.h>
@@ -17,10 +19,39 @@ namespace brackwell {
 namespace {
 
 constexpr int ROOM_COUNT = 13;
+// Time enough for whatever the menu makes ready while it waits for a tap.
+constexpr double MENU_SECONDS = 1.5;
+// The tap's frame and those after it, as long as Pipkin's welcome takes to open on a first visit.
+constexpr int OPENING_FRAMES = 20;
+
+// Draws every frame, as a window does; times those of an opening, with the tap's handler in the first.
+class OpeningTimer : public FrameRunner {
+public:
+    void runFrame(Engine& engine) override {
+        const Stopwatch stopwatch;
+        if (tap) {
+            std::exchange(tap, nullptr)();
+            framesLeft = OPENING_FRAMES;
+        }
+        engine.step(Engine::Drawing::OFF);
+        drawWholeFrame();
+        if (framesLeft > 0) {
+            --framesLeft;
+            const FrameTime time = FrameTime::since(stopwatch);
+            slowest.wall = std::max(slowest.wall, time.wall);
+            slowest.processor = std::max(slowest.processor, time.processor);
+        }
+    }
+
+    std::function<void()> tap;
+    int framesLeft = 0;
+    FrameTime slowest;
+};
 
 } // namespace
 
 void Benchmarks::rooms() {
+    OpeningTimer& timer = runFramesWith<OpeningTimer>();
     Scenario app;
     app.launchToMenu({{"balances", Dictionary{{"librarySubject", ROOM_COUNT}}}});
     const auto subjects = std::span(LibrarySubject::all).first(ROOM_COUNT);
@@ -34,14 +65,19 @@ void Benchmarks::rooms() {
     }
 
     std::vector<double> drawCalls;
-    std::vector<double> firstFrames;
+    std::vector<double> walls;
+    std::vector<double> processors;
+    LibraryViewUI& library = *MainMenu::instance->libraryView;
     for (const LibrarySubject* subject : subjects) {
-        MainMenu::instance->libraryView->show(subject);
-        app.settle();
-        const Stopwatch stopwatch;
-        drawWholeFrame();
-        firstFrames.push_back(stopwatch.milliseconds());
+        app.wait(MENU_SECONDS);
+        timer.tap = [&] { library.show(subject); };
+        app.harness().step(OPENING_FRAMES);
+        walls.push_back(timer.slowest.wall);
+        processors.push_back(timer.slowest.processor);
+        timer.slowest = {};
         drawCalls.push_back(Renderer::drawCalls());
+        Dialog::killAllDialogs();
+        library.hide();
     }
 
     Table::print(
@@ -54,10 +90,15 @@ void Benchmarks::rooms() {
                   .value = percentile(drawCalls, 1),
                   .goal = 40,
                   .note = "the most of any, with its shadows and the screen's controls"});
-    Table::print({.what = "a room's first frame, behind the fade",
-                  .value = percentile(firstFrames, 0.5),
+    Table::print({.what = "a tap to a room's first picture: longest frame",
+                  .value = percentile(walls, 1),
+                  .processor = percentile(processors, 1),
                   .unit = "ms",
-                  .note = fmt::format("median; the slowest {0:.0f} ms", percentile(firstFrames, 1))});
+                  .goal = 33,
+                  .bare = measureBareOffscreenWindow().getValue("frame", 0.0),
+                  .note = fmt::format("{0} rooms, each after a rest at the menu; the first, with Pipkin's welcome, "
+                                      "{1:.0f} ms; median {2:.1f} ms",
+                                      walls.size(), walls.front(), percentile(walls, 0.5))});
 }
 
 } // namespace brackwell

@@ -11,20 +11,37 @@ namespace brackwell {
 namespace {
 
 constexpr int STARTS = 5;
+// The curtain is gone by then, and the menu has been seen whole.
+constexpr double UNCOVERED_GOAL_MILLISECONDS = 750;
+
+// A moment of a start that the program tells of, as "NAME PROCESSOR-MILLISECONDS".
+struct Moment {
+    std::vector<double> wall;
+    std::vector<double> processor;
+};
 
 struct Runs {
-    std::vector<double> starts;
+    Moment shown;
+    Moment uncovered;
     // Of the last run, which alone is left to finish.
     JSON findings;
 };
 
-Runs run(const std::string& program, const Words& arguments) {
+void readMoment(ChildProcess& process, double before, Moment& moment) {
+    const std::string line = process.readLine();
+    moment.wall.push_back(Usage::milliseconds(CLOCK_MONOTONIC) - before);
+    moment.processor.push_back(std::stod(line.substr(line.find(' ') + 1)));
+}
+
+Runs run(const std::string& program, const Words& arguments, bool hasCurtain) {
     Runs runs;
     for (int start = 1; start <= STARTS; ++start) {
         const double before = Usage::milliseconds(CLOCK_MONOTONIC);
         ChildProcess process(program, arguments);
-        process.readLine();
-        runs.starts.push_back(Usage::milliseconds(CLOCK_MONOTONIC) - before);
+        readMoment(process, before, runs.shown);
+        if (hasCurtain) {
+            readMoment(process, before, runs.uncovered);
+        }
         if (start < STARTS) {
             process.kill();
         } else {
@@ -50,17 +67,31 @@ void Benchmarks::window() {
     PlatformOptions options{.dataFolder = stage.dataFolder("player")};
     stage.server().admit(options);
 
-    const Runs bare = run("quillory-bench-bare", {});
-    const Runs game = run("quillory-bench-window", {"--data", options.dataFolder, "--size", "540x960", "--env", "local",
-                                                    "--server", options.server, "--ca", options.extraCertificateFile});
+    const Runs bare = run("quillory-bench-bare", {}, false);
+    const Runs game = run("quillory-bench-window",
+                          {"--data", options.dataFolder, "--size", "540x960", "--env", "local", "--server",
+                           options.server, "--ca", options.extraCertificateFile},
+                          true);
 
-    Table::print({.what = "process start to the menu's first frame",
-                  .value = percentile(game.starts, 0.5),
+    const double bareStart = percentile(bare.shown.wall, 0.5);
+    Table::print(
+        {.what = "process start to the menu's first frame",
+         .value = percentile(game.shown.wall, 0.5),
+         .processor = percentile(game.shown.processor, 0.5),
+         .unit = "ms",
+         .goal = 2,
+         .isGoalTimesBare = true,
+         .bare = bareStart,
+         .note = fmt::format("median of {0}; the first, with no cached words, {1:.0f} ms; bare processor {2:.0f} ms",
+                             STARTS, game.shown.wall.front(), percentile(bare.shown.processor, 0.5))});
+    Table::print({.what = "process start to the menu fully uncovered",
+                  .value = percentile(game.uncovered.wall, 0.5),
+                  .processor = percentile(game.uncovered.processor, 0.5),
                   .unit = "ms",
-                  .goal = 500,
-                  .bare = percentile(bare.starts, 0.5),
-                  .note = fmt::format("median of {0}; the first, with no cached words, {1:.0f} ms", STARTS,
-                                      game.starts.front())});
+                  .goal = UNCOVERED_GOAL_MILLISECONDS,
+                  .bare = bareStart,
+                  .note = fmt::format("median of {0}, when the curtain has rolled away; the slowest {1:.0f} ms", STARTS,
+                                      percentile(game.uncovered.wall, 1))});
     printRate("frames a second in a window: the menu", game.findings.getJSON("menu"));
     printRate("frames a second in a window: a game", game.findings.getJSON("game"));
 

@@ -1,7 +1,7 @@
 #include "engine/mesh/MeshRenderer.h"
 
-#include "engine/core/Time.h"
 #include "engine/mesh/Light.h"
+#include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -15,6 +15,7 @@ namespace {
 
 constexpr int SHADOW_MAP_SIZE = 1024;
 constexpr int STILL_SAMPLES = 4;
+constexpr int STILL_BANDS = 4;
 constexpr size_t MAX_LAMPS = 6;
 
 constexpr const char* LIT_VERTEX_SHADER = R"(
@@ -82,6 +83,7 @@ public:
     TargetRestorer() {
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
         glGetIntegerv(GL_VIEWPORT, viewport.data());
+        glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
         glDisable(GL_SCISSOR_TEST);
     }
     TargetRestorer(const TargetRestorer&) = delete;
@@ -89,6 +91,7 @@ public:
     ~TargetRestorer() {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
         if (hadScissor) {
             glEnable(GL_SCISSOR_TEST);
         }
@@ -97,8 +100,25 @@ public:
 private:
     GLint framebuffer = 0;
     std::array<GLint, 4> viewport{};
+    std::array<GLint, 4> scissor{};
     bool hadScissor = glIsEnabled(GL_SCISSOR_TEST);
 };
+
+struct Programs {
+    GlObject lit;
+    GlObject shadow;
+};
+
+// One pair for every room: the software renderer turns each program into machine code of its own at its first draws.
+const Programs& programs() {
+    static Programs shared;
+    if (!shared.lit) {
+        shared.lit = linkProgram(LIT_VERTEX_SHADER, LIT_FRAGMENT_SHADER);
+        shared.shadow = linkProgram(SHADOW_VERTEX_SHADER, "void main() {}");
+        glReleaseShaderCompiler();
+    }
+    return shared;
+}
 
 const void* bufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
@@ -164,11 +184,13 @@ Texture& MeshRenderer::picture(const Mat4& worldToClip, IVec2 size, const Lighti
     }
     const bool hasViewMoved = std::exchange(lastWorldToClip, worldToClip) != worldToClip;
     const bool hasChanged = hasViewMoved || isMeshNew;
-    const bool followsLastFrame = std::exchange(lastFrame, Time::frameCount()) == Time::frameCount() - 1;
     if (isStillCurrent && !hasChanged) {
         return *still;
     }
-    isStillCurrent = !(hasChanged && followsLastFrame);
+    if (hasChanged) {
+        isStillCurrent = false;
+        stillBandsDrawn = 0;
+    }
 
     const TargetRestorer restorer;
     if (!vertexArray) {
@@ -181,16 +203,22 @@ Texture& MeshRenderer::picture(const Mat4& worldToClip, IVec2 size, const Lighti
         upload();
         drawShadowMap(worldToBeam(findBeam(lighting.lights)));
     }
-    RenderTexture& target = isStillCurrent ? *still : *moving;
-    drawLit(target, worldToClip, lighting);
-    return target;
+    if (Renderer::isCapturing()) {
+        drawLit(*still, worldToClip, lighting, {0, STILL_BANDS});
+        isStillCurrent = true;
+        return *still;
+    }
+    if (hasChanged) {
+        drawLit(*moving, worldToClip, lighting, {0, STILL_BANDS});
+        return *moving;
+    }
+    // Once the view has stopped, the smooth picture is drawn a band a frame, so that no frame waits for all of it.
+    drawLit(*still, worldToClip, lighting, {stillBandsDrawn, stillBandsDrawn + 1});
+    isStillCurrent = ++stillBandsDrawn == STILL_BANDS;
+    return isStillCurrent ? *still : *moving;
 }
 
 void MeshRenderer::createObjects() {
-    litProgram = linkProgram(LIT_VERTEX_SHADER, LIT_FRAGMENT_SHADER);
-    shadowProgram = linkProgram(SHADOW_VERTEX_SHADER, "void main() {}");
-    glReleaseShaderCompiler();
-
     vertexArray = GlObject(GlObject::Kind::VERTEX_ARRAY);
     vertexBuffer = GlObject(GlObject::Kind::BUFFER);
     indexBuffer = GlObject(GlObject::Kind::BUFFER);
@@ -233,8 +261,9 @@ void MeshRenderer::drawShadowMap(const Mat4& worldToBeam) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.id());
     glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glUseProgram(shadowProgram.id());
-    glUniformMatrix4fv(glGetUniformLocation(shadowProgram.id(), "worldToBeam"), 1, GL_FALSE, &worldToBeam[0].x);
+    const GLuint program = programs().shadow.id();
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "worldToBeam"), 1, GL_FALSE, &worldToBeam[0].x);
     size_t firstIndex = 0;
     for (const Mesh::Batch& batch : mesh.batches) {
         if (batch.pass == Mesh::Pass::SOLID) {
@@ -243,13 +272,16 @@ void MeshRenderer::drawShadowMap(const Mat4& worldToBeam) {
     }
 }
 
-void MeshRenderer::drawLit(RenderTexture& target, const Mat4& worldToClip, const Lighting& lighting) {
+void MeshRenderer::drawLit(RenderTexture& target, const Mat4& worldToClip, const Lighting& lighting, Bands bands) {
     target.beginDrawing();
     glViewport(0, 0, target.width(), target.height());
+    const int bottom = target.height() * bands.first / STILL_BANDS;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, bottom, target.width(), target.height() * bands.end / STILL_BANDS - bottom);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const GLuint program = litProgram.id();
+    const GLuint program = programs().lit.id();
     glUseProgram(program);
     // The eye is the one point that a perspective sends to no place on the screen.
     const Vec4 eye = glm::inverse(worldToClip)[2];
@@ -273,7 +305,12 @@ void MeshRenderer::drawLit(RenderTexture& target, const Mat4& worldToClip, const
         drawBatch(batch, firstIndex);
     }
     glDepthMask(GL_TRUE);
-    target.endDrawing();
+    glDisable(GL_SCISSOR_TEST);
+    if (bands.end == STILL_BANDS) {
+        target.endDrawing();
+    } else {
+        finishPass();
+    }
 }
 
 void MeshRenderer::drawBatch(const Mesh::Batch& batch, size_t& firstIndex) {

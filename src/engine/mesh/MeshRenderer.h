@@ -29,23 +29,29 @@ private:
     void createObjects();
     void upload();
     void drawShadowMap(const Mat4& worldToBeam);
-    void drawLit(RenderTexture& target, const Mat4& worldToClip, const Lighting& lighting);
+    // Rows of the picture, in bands counted from the bottom: the first and one past the last.
+    struct Bands {
+        int first;
+        int end;
+    };
+
+    void drawLit(RenderTexture& target, const Mat4& worldToClip, const Lighting& lighting, Bands bands);
     void drawBatch(const Mesh::Batch& batch, size_t& firstIndex);
 
     Mesh mesh;
     bool isMeshNew = true;
     int drawCalls = 0;
 
-    // Smooth edges cost several times as much without a GPU, and go unseen in motion: only a still has them.
+    // Smooth edges cost several times as much without a GPU, and go unseen in motion: only a still has them. A change
+    // is shown at once without them, and the still follows over the next frames, unless a picture is being taken.
     std::unique_ptr<RenderTexture> moving, still;
     bool isStillCurrent = false;
+    int stillBandsDrawn = 0;
     Mat4 lastWorldToClip{0};
-    std::int64_t lastFrame = -2;
 
     BitmapTexture noSprite{Bitmap::blank(1, 1)};
     GlObject vertexArray, vertexBuffer, indexBuffer;
     GlObject shadowMap, shadowFramebuffer;
-    GlObject litProgram, shadowProgram;
 };
 
 } // namespace brackwell

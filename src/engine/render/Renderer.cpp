@@ -35,6 +35,7 @@ struct State {
     // Also keeps a camera that sees its own output from drawing without end.
     std::vector<const Camera*> camerasDrawn;
     bool isDrawing = false;
+    bool isCapturing = false;
     int drawCalls = 0;
 };
 
@@ -158,12 +159,18 @@ void drawCamera(const Camera& camera) {
 }
 
 Bitmap capture() {
+    state().isCapturing = true;
     drawFrame();
+    state().isCapturing = false;
     Bitmap picture = readFramebuffer(Canvas::screenSize());
     for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += Bitmap::BYTES_PER_PIXEL) {
         picture.pixels[alpha] = 255;
     }
     return picture;
+}
+
+bool isCapturing() {
+    return state().isCapturing;
 }
 
 int drawCalls() {

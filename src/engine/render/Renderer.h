@@ -14,6 +14,8 @@ void drawFrame();
 
 // Draws a frame and reads it back.
 Bitmap capture();
+// Whether the frame being drawn is for a picture, which must be finished in this one frame.
+bool isCapturing();
 
 // How many draw calls the last frame took.
 int drawCalls();

@@ -2,8 +2,12 @@
 #include "engine/mesh/RayPicker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace brackwell {
 namespace {
@@ -45,6 +49,31 @@ TEST_F(MeshTest, NearShapesHideAndShadeFarOnesUntilTheyMove) {
     step();
     EXPECT_GT(redAt({0, 0, -1.3}), 200);
     EXPECT_GT(redAt({1, 0, 0}), 200);
+}
+
+// What a window shows, without the alpha that a screenshot leaves out.
+std::vector<std::uint8_t> windowColors() {
+    Renderer::drawFrame();
+    Bitmap picture = readFramebuffer(IVec2(Canvas::screenSize()));
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += Bitmap::BYTES_PER_PIXEL) {
+        picture.pixels[alpha] = UINT8_MAX;
+    }
+    return picture.pixels;
+}
+
+TEST_F(MeshTest, AWindowShowsANewGroupAtOnceAndGetsItsSmoothEdgesAFewFramesLater) {
+    const std::vector<std::uint8_t> first = windowColors();
+    std::vector<std::uint8_t> last;
+    for (int frame = 0; frame < 4; ++frame) {
+        step();
+        last = windowColors();
+    }
+    const std::vector<std::uint8_t> taken = screenshot().pixels;
+    EXPECT_EQ(last, taken) << "the smooth picture is finished";
+    EXPECT_NE(first, taken) << "the first frame has rough edges";
+    const auto differences = std::ranges::count_if(std::views::iota(size_t{0}, taken.size()),
+                                                   [&](size_t i) { return first[i] != taken[i]; });
+    EXPECT_LT(differences, std::ssize(taken) / 50) << "and differs nowhere else";
 }
 
 TEST_F(MeshTest, SeeThroughShapesLieInTheOrderOfTheTreeWhateverTheirTextures) {

@@ -20,7 +20,7 @@ int main(int argc, char** /*argv*/) {
         glFinish();
     };
     showFrame();
-    fmt::print("shown\n");
+    fmt::print("shown {0}\n", Usage::milliseconds(CLOCK_PROCESS_CPUTIME_ID));
     std::fflush(stdout);
 
     const double start = Usage::milliseconds(CLOCK_MONOTONIC);

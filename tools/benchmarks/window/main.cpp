@@ -1,5 +1,6 @@
 // The game, started just as its own main starts it, in a real window and on the real clock, with a watcher in its
-// scene. Prints a line when the menu's first frame has been shown, and one of JSON after a short visit.
+// scene. Prints a line when the menu's first frame has been shown, one when the curtain has gone from it, each with the
+// processor time so far, and one of JSON after a short visit.
 #include "shell/Main.h"
 #include "benchmarks/Usage.h"
 #include "common/json/JSON.h"
@@ -34,6 +35,10 @@ void say(const std::string& line) {
     std::fflush(stdout);
 }
 
+void sayProcessorTime(const std::string& moment) {
+    say(fmt::format("{0} {1}", moment, Usage::milliseconds(CLOCK_PROCESS_CPUTIME_ID)));
+}
+
 class Watcher : public Component {
 private:
     struct Moment {
@@ -50,9 +55,10 @@ private:
         while (menu.frames == 0) {
             co_await endOfFrame();
         }
-        say("shown");
+        sayProcessorTime("shown");
 
         co_await Loading::waitForHide();
+        sayProcessorTime("uncovered");
         co_await watch("menu");
         Main::startNewGame(GameType::TIMED, "", "benchmark");
         co_await waitUntil(
