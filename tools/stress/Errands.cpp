@@ -5,10 +5,12 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/Canvas.h"
 #include "game/Game.h"
+#include "library/LibraryViewUI.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "online/player/PlayerMessage.h"
 #include "shell/TouchInput.h"
+#include "shell/menu/MainMenu.h"
 #include "social/friends/FriendDetailsDialog.h"
 #include "social/matches/OpenMatchesDialog.h"
 #include "stress/Stage.h"
@@ -33,6 +35,22 @@ bool isEveryChatLineSent() {
     });
 }
 
+bool showsText(std::string_view wanted) {
+    return std::ranges::any_of(ScreenQueries::visibleTexts(),
+                               [&](const auto& label) { return label.text.find(wanted) != std::string::npos; });
+}
+
+// A gift without an answer is asked after again behind its busy dialog, until the server's first answer settles it.
+bool isGiftSettling() {
+    return showsText("Sending Coins...") || showsText("Coin gift sent!");
+}
+
+// So is a placing of books, while they stay on the shelves.
+bool isPlacingSettling() {
+    const LibraryViewUI& library = *MainMenu::instance->libraryView;
+    return library.isPlacingBooks() || library.isBusy() || showsText("Congratulations!");
+}
+
 // clang-format off
 constexpr Errand SIGN_UP{"createLogin",
     "text:Sign In; text:Create Login; node:Login Name Field; unique; node:Password Field; type b00kw0rms; "
@@ -54,7 +72,7 @@ constexpr Errand ERRANDS[] = {
     {"addFriend", "scanned"},
     {"requestFriend", "meet a stranger; node:Friend Request Button"},
     {"removeFriend", "node:Friends Button; node:Friend Row; node:Unfriend Button; text:Yes"},
-    {"giftCurrency", "node:Friends Button; node:Friend Row; text:Gift Coins; text:OK"},
+    {"giftCurrency", "node:Friends Button; node:Friend Row; text:Gift Coins; text:OK", SHOWN, isGiftSettling},
     {"requestCurrency", "node:Friends Button; node:Friend Row; text:Request Coins; text:OK"},
     {"sendPlayerMessage", "node:Friends Button; node:Chat Button; node:Chat Field; type Hello; node:Send Button", SHOWN,
      isEveryChatLineSent},
@@ -67,7 +85,7 @@ constexpr Errand ERRANDS[] = {
     {"updatePlayerFtueNumber", "node:Settings Button; text:Reset Tutorial; text:Yes", QUIET},
     {"deletePlayer", "node:Settings Button; text:Delete Account; text:Yes; text:Yes"},
     {"createPlayer", "node:Settings Button; text:Delete Account; text:Yes; text:Yes; text:Create New Player"},
-    {"placeLibraryBooks", "node:Library Button; text:Place Books"},
+    {"placeLibraryBooks", "node:Library Button; text:Place Books", SHOWN, isPlacingSettling},
     {"getLeaderboardFriends", "text:Leaderboard"},
     {"getRaffleFriends", "text:Raffles"},
     {"getGameHistory", "node:History Button"},

@@ -106,6 +106,34 @@ TEST_F(FriendsTest, ARefusedGiftCorrectsTheBalanceAndAFailedRemovalKeepsTheFrien
     EXPECT_THAT(dialogs(), ElementsAre("Friends Dialog", "Friend Details Dialog"));
 }
 
+// The server gave the coins, and its answers were lost. The gift is asked after as it was, and never paid twice.
+TEST_F(FriendsTest, AGiftWhoseAnswerWasLostIsSettledByTheServersFirstAnswer) {
+    launchWithAda();
+    openAdasDetails();
+    spoil("giftCurrency", "lost");
+    allowWarning("giftCurrency");
+    choose("node:Gift Coins Button");
+    choose("text:OK");
+    waitFor("text:Coin gift sent!");
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 9000);
+
+    spoil("giftCurrency", "lost", 3);
+    choose("node:Gift Coins Button");
+    choose("text:OK");
+    waitFor("text:Server error");
+    dismiss("Server error while trying to send coin gift.");
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 9000);
+    // The next gift is the same one, and it went.
+    choose("node:Gift Coins Button");
+    waitFor("text:Coin gift sent!");
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 8000);
+    EXPECT_EQ(playerOnServer(me).getValue("coins", 0), 8000);
+    const std::vector<JSON> sent = requests("giftCurrency");
+    ASSERT_THAT(sent, SizeIs(6));
+    EXPECT_EQ(sent[2].getValue("callId", ""), sent[5].getValue("callId", ""));
+    EXPECT_NE(sent[0].getValue("callId", ""), sent[5].getValue("callId", ""));
+}
+
 TEST_F(FriendsTest, ARequestWaitsForAnAnswerUnlessTheOtherHasAskedToo) {
     me = launchToMenu();
     const std::string stranger = makePlayer({{"name", ADA}});
