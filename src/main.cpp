@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/SessionEnd.h"
 #include "shell/App.h"
 
 using namespace brackwell;
@@ -11,8 +12,11 @@ int main(int argc, char** argv) {
         Log::setConsoleVerbose(false);
         const DesktopPlatform platform(options);
         Engine engine;
+        const SessionEnd::Saving saving([&engine] { engine.pause(); });
         App::start();
         engine.run();
+        // However the run ends, the game keeps what a pause would keep.
+        engine.pause();
         return 0;
     });
 }

@@ -97,6 +97,10 @@ void Engine::setPaused(bool value) {
     }
 }
 
+void Engine::pause() {
+    Scene::guarded([this] { setPaused(true); });
+}
+
 void Engine::setFocused(bool value) {
     if (std::exchange(focused, value) != value) {
         Scene::notifyFocus(value);

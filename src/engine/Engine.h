@@ -24,6 +24,9 @@ public:
     void step(Drawing drawing);
 
     bool isPaused() const { return paused; }
+    // As when the app goes to the background: the scene is told, and the preferences are saved. For an end that
+    // leaves no time for another frame, and for the last moment of an ordinary one.
+    void pause();
 
     static void setTargetFrameRate(int framesPerSecond);
     // Ends the app after the current frame.

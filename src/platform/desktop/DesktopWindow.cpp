@@ -63,6 +63,7 @@ DesktopWindow::DesktopWindow(const PlatformOptions& chosen) : options(chosen) {
     }
     surface.openWindow(options.width, options.height);
     SDL_SetWindowMinimumSize(surface.window(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
+    sessionEnd = std::make_unique<SessionEnd>(surface.window());
     SDL_StopTextInput();
     measure();
 }
@@ -164,7 +165,7 @@ void DesktopWindow::setClipboardText(const std::string& text) {
 }
 
 void DesktopWindow::present() {
-    SDL_GL_SwapWindow(surface.window());
+    SessionEnd::outsideTheGame([this] { SDL_GL_SwapWindow(surface.window()); });
 }
 
 } // namespace brackwell

@@ -4,6 +4,9 @@
 #include "platform/PlatformOptions.h"
 #include "platform/Window.h"
 #include "platform/desktop/GlSurface.h"
+#include "platform/desktop/SessionEnd.h"
+
+#include <memory>
 
 namespace brackwell {
 
@@ -33,6 +36,7 @@ private:
 
     PlatformOptions options;
     GlSurface surface{GlSurface::Kind::ON_SCREEN};
+    std::unique_ptr<SessionEnd> sessionEnd;
     float pixelsPerPoint = 1;
 };
 
