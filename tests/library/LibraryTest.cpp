@@ -159,9 +159,11 @@ TEST_F(LibraryTest, APlacingWhoseAnswerWasLostIsSettledWhileTheBooksAreOnTheShel
 
 TEST_F(LibraryTest, APlacingWhoseAnswersWereLostIsSettledByTheNextPress) {
     openLibrary(0, 178, 5);
-    spoil("placeLibraryBooks", "lost", 3);
+    spoil("placeLibraryBooks", "lost", -1);
     allowWarning("placeLibraryBooks");
     choose("text:Place Books");
+    waitFor("text:take your books back off the shelves");
+    spoil("placeLibraryBooks", "lost", 0);
     readPage("take your books back off the shelves");
     EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(0, 178, 5));
     choose("node:Library Button");

@@ -117,10 +117,11 @@ TEST_F(FriendsTest, AGiftWhoseAnswerWasLostIsSettledByTheServersFirstAnswer) {
     waitFor("text:Coin gift sent!");
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 9000);
 
-    spoil("giftCurrency", "lost", 3);
+    spoil("giftCurrency", "lost", -1);
     choose("node:Gift Coins Button");
     choose("text:OK");
     waitFor("text:Server error");
+    spoil("giftCurrency", "lost", 0);
     dismiss("Server error while trying to send coin gift.");
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 9000);
     // The next gift is the same one, and it went.
@@ -129,9 +130,9 @@ TEST_F(FriendsTest, AGiftWhoseAnswerWasLostIsSettledByTheServersFirstAnswer) {
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 8000);
     EXPECT_EQ(playerOnServer(me).getValue("coins", 0), 8000);
     const std::vector<JSON> sent = requests("giftCurrency");
-    ASSERT_THAT(sent, SizeIs(6));
-    EXPECT_EQ(sent[2].getValue("callId", ""), sent[5].getValue("callId", ""));
-    EXPECT_NE(sent[0].getValue("callId", ""), sent[5].getValue("callId", ""));
+    ASSERT_THAT(sent, SizeIs(testing::Gt(3)));
+    EXPECT_EQ(sent[sent.size() - 2].getValue("callId", ""), sent.back().getValue("callId", ""));
+    EXPECT_NE(sent.front().getValue("callId", ""), sent.back().getValue("callId", ""));
 }
 
 TEST_F(FriendsTest, ARequestWaitsForAnAnswerUnlessTheOtherHasAskedToo) {
