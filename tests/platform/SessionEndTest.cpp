@@ -16,7 +16,8 @@
 namespace brackwell {
 namespace {
 
-constexpr int MOST_FRAMES = 600;
+// A process that is still running by then would run for ever.
+constexpr double PATIENCE_SECONDS = 30;
 
 // An X server that the test can take away, as a logout does.
 pid_t startOwnDisplay() {
@@ -61,7 +62,8 @@ void loseTheDisplay(Frame frame) {
     const SessionEnd::Saving saving([] { std::fputs("saved\n", stderr); });
     Platform::window().present();
     takeDisplayAway(server);
-    for (int frames = 0; frames < MOST_FRAMES; ++frames) {
+    for (const double start = Platform::clock().realSeconds();
+         Platform::clock().realSeconds() < start + PATIENCE_SECONDS;) {
         frame(Platform::window());
     }
 }
@@ -84,7 +86,8 @@ TEST(SessionEndDeathTest, AHangUpIsARequestToQuit) {
             const TemporaryFolder folder;
             const DesktopPlatform platform({.dataFolder = folder.path()});
             std::raise(SIGHUP);
-            for (int frames = 0; frames < MOST_FRAMES; ++frames) {
+            for (const double start = Platform::clock().realSeconds();
+                 Platform::clock().realSeconds() < start + PATIENCE_SECONDS;) {
                 Platform::window().waitForEvent(0.01);
                 while (const auto event = Platform::window().pollEvent()) {
                     if (event->type == WindowEvent::Type::QUIT) {
