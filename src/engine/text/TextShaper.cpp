@@ -7,10 +7,12 @@
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 namespace brackwell {
 namespace {
@@ -74,6 +76,37 @@ void chooseFonts(std::vector<Character>& characters, const ShapedText& shaped, T
             const bool wantsEmoji = u_hasBinaryProperty(character.code, UCHAR_EMOJI_PRESENTATION) ||
                                     (i + 1 < characters.size() && characters[i + 1].code == EMOJI_SELECTOR);
             character.font = &Font::covering(character.code, preferred, wantsEmoji);
+        }
+    }
+}
+
+bool isInWord(UScriptCode script, const Character& character) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode own = uscript_getScript(character.code, &status);
+    return character.kind == TextCluster::Kind::TEXT && (own == script || own == USCRIPT_INHERITED);
+}
+
+// In a script whose letters join or stack, a word drawn from two fonts comes apart where they meet: an Urdu name whose
+// last letter our fallback lacks, for one. Such a word is drawn from one font of those it was given, if one has it all.
+void keepWordsInOneFont(std::vector<Character>& characters) {
+    for (auto first = characters.begin(); first != characters.end();) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(first->code, &status);
+        const auto end = std::find_if(std::next(first), characters.end(), [&](const Character& next) {
+            return next.span != first->span || !isInWord(script, next);
+        });
+        const std::span<Character> word(first, end);
+        first = end;
+        if (word.front().kind != TextCluster::Kind::TEXT || uscript_isCased(script) || script == USCRIPT_COMMON ||
+            std::ranges::all_of(word, [&](const Character& next) { return next.font == word.front().font; })) {
+            continue;
+        }
+        for (const Character& candidate : word) {
+            if (std::ranges::all_of(word, [&](const Character& next) { return candidate.font->has(next.code); })) {
+                Font* font = candidate.font;
+                std::ranges::for_each(word, [font](Character& next) { next.font = font; });
+                break;
+            }
         }
     }
 }
@@ -170,6 +203,7 @@ ShapedText shapeText(std::string_view markup, Typeface typeface) {
     ShapedText shaped{.spans = RichText::parse(markup)};
     std::vector<Character> characters = decode(shaped);
     chooseFonts(characters, shaped, typeface);
+    keepWordsInOneFont(characters);
     markBreaksAndDirections(characters, shaped);
 
     for (auto first = characters.begin(); first != characters.end();) {

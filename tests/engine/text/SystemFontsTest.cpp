@@ -92,6 +92,17 @@ TEST(SystemFonts, ShapeIndicAndThaiSyllablesWithTheirOwnRules) {
     EXPECT_TRUE(high.glyphs[2].id != low.glyphs[1].id || high.glyphs[2].offset.y > low.glyphs[1].offset.y);
 }
 
+TEST(SystemFonts, DrawAJoinedWordFromOneFont) {
+    // Our fallback has every letter of these Urdu names but the last, which a font of the machine's has.
+    for (const char* name : {"عائشہ", "<b>شاہد</b>", "بابے"}) {
+        const ShapedText shaped = shapeText(name, Typeface::BODY);
+        for (const TextCluster& cluster : shaped.clusters) {
+            EXPECT_EQ(cluster.font, shaped.clusters.front().font) << name << " at byte " << cluster.byteOffset;
+            EXPECT_NE(shaped.glyphs[cluster.firstGlyph].id, 0U) << name << " at byte " << cluster.byteOffset;
+        }
+    }
+}
+
 TEST(SystemFonts, LinesAndClustersNeverStartInsideASyllable) {
     for (const char* text : {HINDI, THAI, "हिन्दी", "ที่นี่", "ॐ नमः"}) {
         const ShapedText shaped = shapeText(text, Typeface::BODY);

@@ -35,7 +35,7 @@ void scripts(Scenario& app, const std::function<void()>& takePicture) {
     say(chatter, own, "สวัสดีครับ! เล่นอีกตาไหม?");
     say(own, chatter, "好啊！这次我一定赢。");
     say(chatter, own, "नमस्ते 🙏 मैं तैयार हूँ। 안녕하세요, またね!");
-    say(own, chatter, "مرحبا · שלום");
+    say(own, chatter, "مرحبا · شکریہ · שלום");
 
     app.launch();
     app.waitOutToasts();
