@@ -75,15 +75,34 @@ std::string challenge(const Call& call, MatchTerms terms) {
     return matchId;
 }
 
+// A game whose answer never reached the player is handed out again, and paid for once, when the player asks for the
+// same terms, or for any match while a challenge that the player accepted waits. The client starts no match while it
+// has a game under way, so a game of the player's that is still open is one of those.
+std::optional<std::string> unplayedMatch(const Call& call, const MatchTerms& terms) {
+    const std::optional<Row> game = call.db.row(
+        R"(SELECT match_id FROM games JOIN matches ON matches.id = match_id
+           WHERE player_id = ?1 AND games.finished_at IS NULL AND matches.finished_at IS NULL
+             AND (invited_id = ?1 OR (matches.game_type = ?2 AND wager = ?3 AND player_count = ?4 AND invited_id = ?5))
+           ORDER BY games.started_at, games.id LIMIT 1)",
+        {call.playerId, terms.gameType, terms.wager, terms.playerCount, terms.invitedId});
+    return game ? std::optional(game->text("match_id")) : std::nullopt;
+}
+
 Dictionary joinMatch(const Call& call) {
     if (const std::string matchId = call.args.optionalText("matchId"); !matchId.empty()) {
         return Matches::join(call, chosenMatch(call, matchId), call.playerId);
     }
     requireCoins(call);
-    const MatchTerms terms{.gameType = call.args.number("gameType", GameType::WORD_COUNT, GameType::PROGRESSIVE_RACE),
-                           .wager = tierValue(call, "wagerTier", call.economy.wagerTiers),
-                           .playerCount = tierValue(call, "playerCountTier", call.economy.playerCountTiers),
-                           .invitedId = call.args.optionalText("challengePlayerId")};
+    MatchTerms terms{.gameType = call.args.number("gameType", GameType::WORD_COUNT, GameType::PROGRESSIVE_RACE),
+                     .wager = tierValue(call, "wagerTier", call.economy.wagerTiers),
+                     .playerCount = tierValue(call, "playerCountTier", call.economy.playerCountTiers),
+                     .invitedId = call.args.optionalText("challengePlayerId")};
+    if (!terms.invitedId.empty()) {
+        terms.playerCount = CHALLENGE_PLAYER_COUNT;
+    }
+    if (const std::optional<std::string> matchId = unplayedMatch(call, terms)) {
+        return Matches::gameResponse(call, *matchId, call.playerId);
+    }
     const std::string matchId = terms.invitedId.empty() ? randomMatch(call, terms) : challenge(call, terms);
     return Matches::join(call, matchId, call.playerId);
 }

@@ -45,15 +45,33 @@ void requireFreeGame(const Call& call, const std::string& date) {
     }
 }
 
+// The game is made when it is asked for, and a player who never heard of it would have paid for nothing. So a game of
+// the same kind (the same date's free one, or one for the same wager) that is still unplayed is handed out again. The
+// client resumes a game under way from its own copy, so asks again only for one that never reached it.
+std::optional<Dictionary> unplayedGame(const Call& call, const std::string& date, int64_t wager) {
+    const std::optional<Row> game =
+        call.db.row("SELECT id, answer FROM word_guess_games WHERE player_id = ? AND finished_at IS NULL "
+                    "AND client_date = ? AND wager = ? ORDER BY rowid LIMIT 1",
+                    {call.playerId, date, wager});
+    if (!game) {
+        return std::nullopt;
+    }
+    return merged({{"id", game->text("id")}, {"data", PackedText::pack(game->text("answer"))}, {"clientDate", date}},
+                  Balances::report(call, call.playerId));
+}
+
 Dictionary startBonusGame(const Call& call) {
     requireGameType(call);
     requireCoins(call);
     const std::string date = call.args.optionalText("clientDate");
     const bool isDaily = !date.empty();
+    const int64_t wager = isDaily ? 0 : tierValue(call, "wagerTier", call.economy.wagerTiers);
+    if (std::optional<Dictionary> unplayed = unplayedGame(call, date, wager)) {
+        return std::move(*unplayed);
+    }
     if (isDaily) {
         requireFreeGame(call, date);
     }
-    const int64_t wager = isDaily ? 0 : tierValue(call, "wagerTier", call.economy.wagerTiers);
     Balances::spendCoins(call, call.playerId, wager);
 
     const std::string id = Secrets::randomHex(ID_LENGTH);

@@ -122,10 +122,15 @@ Dictionary join(const Context& context, const std::string& matchId, const std::s
     context.db.run(
         "UPDATE matches SET is_open = player_count > (SELECT count(*) FROM games WHERE match_id = ?1) WHERE id = ?1",
         {matchId});
+    return gameResponse(context, matchId, playerId);
+}
+
+Dictionary gameResponse(const Context& context, const std::string& matchId, const std::string& playerId) {
+    const Row match = find(context, matchId).value();
     return merged({{"game_match_id", matchId},
                    {"game_type", match.number("game_type")},
                    {"random_hash", match.text("random_hash")},
-                   {"players", players(context, find(context, matchId).value(), playerId)}},
+                   {"players", players(context, match, playerId)}},
                   Balances::report(context, playerId));
 }
 

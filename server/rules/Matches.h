@@ -27,6 +27,8 @@ std::optional<Row> gameOf(const Context& context, const std::string& matchId, co
 
 // Takes the wager, and gives the response with which the client starts the game.
 Dictionary join(const Context& context, const std::string& matchId, const std::string& playerId);
+// That response for a game that the player has joined already.
+Dictionary gameResponse(const Context& context, const std::string& matchId, const std::string& playerId);
 // Lets nobody else join: the match goes on with the players that it has.
 void close(const Context& context, const std::string& matchId);
 void settleIfOver(const Context& context, const std::string& matchId);

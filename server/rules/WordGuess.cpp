@@ -32,7 +32,8 @@ Stats statsOf(const Context& context, const std::string& playerId) {
 
 std::string lastDailyDate(const Context& context, const std::string& playerId) {
     return context.db.text(
-        "SELECT client_date FROM word_guess_games WHERE player_id = ? AND spends_date ORDER BY rowid DESC LIMIT 1",
+        "SELECT client_date FROM word_guess_games WHERE player_id = ? AND spends_date AND finished_at IS NOT NULL "
+        "ORDER BY rowid DESC LIMIT 1",
         {playerId});
 }
 

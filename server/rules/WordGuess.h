@@ -23,7 +23,7 @@ struct Stats {
 };
 
 Stats statsOf(const Context& context, const std::string& playerId);
-// The date of the free game that the player started last, or "".
+// The date of the free game that the player finished last, or "": one that never reached its player is still to be had.
 std::string lastDailyDate(const Context& context, const std::string& playerId);
 // The games finished in the days that the history covers, newest first.
 ValueList history(const Context& context, const std::string& playerId);

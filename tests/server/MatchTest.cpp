@@ -40,7 +40,13 @@ TEST_F(ServerMatches, TwoPlayersShareABoardAndTheWinnerCollectsThePoolOnce) {
     ok(bob, "acknowledgeResult", idOf(loss));
     EXPECT_EQ(balance(bob), START_COINS - WAGER);
     EXPECT_EQ(balance(bob, "hints"), setup.economy.startingHints + setup.economy.wordHintsPrize);
-    EXPECT_NE(join(ann), join(ann));
+
+    // A game that its player has not played yet is what the same terms give again, paid for once.
+    const std::string unplayed = join(ann);
+    EXPECT_EQ(join(ann), unplayed);
+    EXPECT_EQ(balance(ann), START_COINS);
+    finish(ann, unplayed, 10);
+    EXPECT_NE(join(ann), unplayed);
 }
 
 TEST_F(ServerMatches, PlacesAndPrizesFollowTheScoresAndNoCoinIsLost) {

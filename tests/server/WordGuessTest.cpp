@@ -27,7 +27,8 @@ TEST_F(ServerWordGuess, EachDateHasOneFreeGameThatPaysOnceForATrueWin) {
     EXPECT_EQ(game.getValue("balance", 0), START_COINS);
     EXPECT_EQ(answerOf(ok(bob, "startBonusGame", on("2024-03-06"))), answerOf(game));
     ok(ann, "startBonusGame", on("2024-03-07"));
-    EXPECT_EQ(refused(ann, "startBonusGame", on("2024-03-06")).getValue("lastDailyChallengeDate", ""), "2024-03-06");
+    // Until it is played, the day's game is handed out again, and afterwards it is refused.
+    EXPECT_EQ(ok(ann, "startBonusGame", on("2024-03-06")).getValue("id", ""), game.getValue("id", "-"));
     ok(ann, "startBonusGame", on("2024-03-05"));
     // A device's clock, turned, would give a free game each time.
     for (const char* farDay : {"2024-03-08", "2024-03-04", "2031-05-05", "1999-01-01", "2042-12-31"}) {
@@ -43,6 +44,7 @@ TEST_F(ServerWordGuess, EachDateHasOneFreeGameThatPaysOnceForATrueWin) {
     refused(ann, "finishBonusGame", result(game, 1, {"XXXXX"}));
     refused(ann, "finishBonusGame", result(game, 1, {"XXXXX", answerOf(game)}));
     ok(ann, "finishBonusGame", win);
+    EXPECT_EQ(refused(ann, "startBonusGame", on("2024-03-06")).getValue("lastDailyChallengeDate", ""), "2024-03-06");
     ok(ann, "finishBonusGame", win);
     EXPECT_TRUE(ok(ann, "finishBonusGame", merged(win, {{"retryId", "new"}})).getValue("isAlreadyFinished", false));
     EXPECT_EQ(balance(ann), START_COINS + setup.economy.dailyBonusWordGuessPrizes[2]);
