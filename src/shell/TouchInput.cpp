@@ -4,7 +4,7 @@
 #include "common/math/Numbers.h"
 #include "common/time/GameTimer.h"
 #include "engine/input/Input.h"
-#include "online/player/PlayerData.h"
+#include "shell/dev/DevPanel.h"
 
 namespace brackwell::TouchInput {
 namespace {
@@ -31,7 +31,7 @@ void countTap() {
 
 void update() {
     lastTouch = lastPosition();
-    if (!PlayerData::isBetaTester()) {
+    if (!DevPanel::isAllowed()) {
         return;
     }
     // A press in the frame in which the series lapses belongs to neither series.

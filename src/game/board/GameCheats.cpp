@@ -1,4 +1,6 @@
-// Aids for developers: a fixed board, letters at will, and two keys. None of it is recorded for a replay.
+// Aids for developers: a fixed board, letters at will, and two keys. None of it is recorded for a replay, so the keys
+// are only for those who may open the developer panel, and never in a match or a lesson: every desktop player has a
+// keyboard, and an opponent or the lesson's script relies on the board and the rack.
 #include "common/random/Randomizer.h"
 #include "engine/input/Input.h"
 #include "game/Game.h"
@@ -56,8 +58,8 @@ void Game::createCheatLetters(std::string_view word) {
 }
 
 void Game::readDeveloperKeys() {
-    if (Dialog::isShowing() || DevPanel::isShowing() || isGameOver || isGridBusy() || isSpecialMode() ||
-        _firstHighlightBlock) {
+    if (!DevPanel::isAllowed() || !matchId.empty() || isFTUE() || isReplay || Dialog::isShowing() ||
+        DevPanel::isShowing() || isGameOver || isGridBusy() || isSpecialMode() || _firstHighlightBlock) {
         return;
     }
     if (Input::wasKeyPressed(Key::W)) {

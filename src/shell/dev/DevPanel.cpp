@@ -50,6 +50,10 @@ DESCRIBE(DevPanel) {
     HANDLERS(showLog, hideLog, playSound, logWarning, logError);
 }
 
+bool DevPanel::isAllowed() {
+    return PlayerData::isBetaTester();
+}
+
 bool DevPanel::isShowing() {
     return Main::instance && Main::instance->devPanel->isActive();
 }

@@ -19,6 +19,8 @@ public:
     Ref<DevLog> log;
     Ref<TextField> playerIdInput;
 
+    // Whether this player may open it: only they have the game's developer aids too.
+    static bool isAllowed();
     static bool isShowing();
     void show();
     void hide();

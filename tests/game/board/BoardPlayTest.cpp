@@ -1,3 +1,4 @@
+#include "bot/Pupil.h"
 #include "common/random/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
@@ -22,9 +23,30 @@ class BoardPlayTest : public ScenarioTest {
 protected:
     void start(const std::string& type) {
         launchOffline();
+        begin(type);
+    }
+
+    // As a beta tester, who may open the developer panel.
+    void startAsTester(const std::string& type) {
+        launchToMenu({{"badges", "1"}});
+        begin(type);
+    }
+
+    void begin(const std::string& type) {
         settle();
         run({"start", type, SEED});
         settle();
+    }
+
+    // Neither key rebuilds the board or deals a word.
+    void expectKeysIgnored() {
+        const Words before = board();
+        const std::string rack = state().getValue("rack", "");
+        key("W");
+        key("P");
+        settle();
+        EXPECT_EQ(board(), before);
+        EXPECT_EQ(state().getValue("rack", ""), rack);
     }
 
     static Game& game() { return *Game::instance; }
@@ -143,7 +165,7 @@ TEST_F(BoardPlayTest, HintsCanBeSwitchedOffButNotInATimedGame) {
 }
 
 TEST_F(BoardPlayTest, WritersBlockCostsNoTimeAndGivesNothing) {
-    start("timed");
+    startAsTester("timed");
     // Between them, these draw each of the three ways of clearing the board.
     for (const int pattern : {0, 1, 2}) {
         std::uint64_t seed = 0;
@@ -166,6 +188,36 @@ TEST_F(BoardPlayTest, WritersBlockCostsNoTimeAndGivesNothing) {
         EXPECT_EQ(state().getValue("rack", ""), "........");
         expectInOrder();
     }
+}
+
+TEST_F(BoardPlayTest, TheDeveloperKeysAreNoPlayersButATesters) {
+    start("race");
+    game().setProgressiveWordLength(4);
+    expectKeysIgnored();
+}
+
+TEST_F(BoardPlayTest, ATesterHasNoDeveloperKeysInAMatchOrALesson) {
+    launchToMenu({{"badges", "1"}, {"balances", Dictionary{{"coins", 10000}}}});
+    choose("text:Play");
+    choose("node:Progressive Race");
+    // Pipkin tells of the race first.
+    while (dialogs().back() == "Pipkin Dialog") {
+        wait(1);
+        choose("node:Touch To Continue");
+    }
+    choose("node:Random Opponent");
+    settle();
+    ASSERT_FALSE(game().matchId.empty());
+    expectKeysIgnored();
+    choose("node:Menu Button");
+    choose("text:Abandon Game");
+    choose("text:Yes");
+    choose("text:Continue");
+    settle();
+
+    Pupil(*this).begin(1);
+    ASSERT_TRUE(game().isFTUE());
+    expectKeysIgnored();
 }
 
 TEST_F(BoardPlayTest, ATimedGameRunsFromTheEndOfItsIntroWarnsAndEnds) {
@@ -198,7 +250,7 @@ TEST_F(BoardPlayTest, BenefitsGetTheirBooksNearestFirst) {
 }
 
 TEST_F(BoardPlayTest, DevelopersCanHaveTheRacesWordAndTheFixedBoard) {
-    start("race");
+    startAsTester("race");
     game().setProgressiveWordLength(4);
     key("P");
     key("P");

@@ -41,7 +41,10 @@ void colorBlind(Scenario& app) {
 }
 
 void writersBlock(Scenario& app) {
-    start(app, "word_count");
+    // The key is a tester's.
+    app.launchToMenu({{"badges", "1"}});
+    app.run({"start", "word_count", "abc"});
+    app.settle();
     app.key("W");
     app.wait(0.7);
 }
