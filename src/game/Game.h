@@ -265,6 +265,8 @@ public:
 
     // Bonuses, free tiles and letters lost to the trash count too.
     bool isAnyTileFlying() const;
+    // A meter is about to fire, or a bonus or a free tile is on its way.
+    bool isRewardInFlight() const;
     void saveProgress();
     // A snapshot that can't be used is deleted, and the game is left.
     Task<> continueGame(JSON data);
@@ -369,6 +371,7 @@ private:
     void layOutWord(const PossibleWord& chosen);
 
     std::vector<const Letter*> lostLetters;
+    int freeTilesInFlight = 0;
 
     // --- Meters, benefits and special modes
 
@@ -396,13 +399,12 @@ private:
 
     // --- Saving, replays, the menu and the end
 
-    // A meter is about to fire, or a bonus or a free tile is on its way.
+    // A reward in flight, or anything else that flies between the pieces.
     bool isRewardPending() const;
     // Whether a move made now would overtake a reward that comes before it in the replay.
     bool isTooEarlyToRecord() const;
     // Makes the move once the rewards have landed. Till then the screen takes no touches.
     Task<> holdMove(Callback<> move);
-    Task<> saveOnceRewardsHaveLanded();
     Dictionary takeSnapshot() const;
     bool canContinueFrom(const JSON& data) const;
     void restoreBonuses(const JSON& data);

@@ -1,6 +1,13 @@
 // The run of kills. One player lives many lives, each in a child process: it clears up after the last, checks the
-// books, and is killed while it finishes a game or pays. What it began is written in a ledger, which outlives it.
+// books and the replays, and is killed while it finishes a game or pays, or while a reward flies in a game that
+// goes on from life to life. What it began is written in a ledger, which outlives it.
+#include "bot/Bot.h"
+#include "bot/GameRecord.h"
+#include "common/encoding/PackedText.h"
+#include "game/Game.h"
 #include "online/player/PlayerData.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
 #include "platform/desktop/TestStore.h"
 #include "stress/Errands.h"
 #include "stress/Fuse.h"
@@ -43,6 +50,10 @@ constexpr Episode EPISODES[] = {
     {"", "node:Coin Box; text:Buy $0.99", "text:Pay; node:Collect Grant", {14, 120, 250}},
 };
 constexpr int RECOVERY_LENGTHS[] = {12, 200, 800};
+// Of the lives free to begin something. A saga then takes about ten more.
+constexpr double SAGA_CHANCE = 0.15;
+// Frames in which a reward is on its way, of which the fuse of a saga burns one each.
+constexpr int FLIGHT_FRAMES = 600;
 
 class Ledger {
 public:
@@ -82,6 +93,33 @@ private:
     void update() override { ledger->addReceipts(); }
 };
 
+// Kills the app in a frame in which a reward is on its way: where it is, or once it has gone to the background,
+// where no frame runs to land the reward.
+class FlightFuse : public Component {
+public:
+    int framesLeft = 0;
+    bool goesToTheBackground = false;
+
+private:
+    void update() override {
+        const Game* game = Game::instance.get();
+        if (!game || game->isReplay || game->isGameOver || !game->isRewardInFlight() || --framesLeft > 0) {
+            return;
+        }
+        if (goesToTheBackground) {
+            // What the engine does when the app is sent away.
+            Scene::notifyPause(true);
+            Platform::preferences().save();
+        }
+        Fuse::blow();
+    }
+};
+
+// A saga: a word-count game that is begun in one life and continued in each next, until it ends.
+bool isSagaUnderWay(const Ledger& ledger) {
+    return ledger.count("saga begun") > ledger.count("saga ended");
+}
+
 void checkBooks(Scenario& app, const Ledger& ledger) {
     const JSON books = app.server()
                            .control("query", {{"sql", R"(SELECT
@@ -120,6 +158,65 @@ void runSteps(Visitor& visitor, const char* steps) {
     visitor.rest();
 }
 
+// Each finished word-count game, once: its replay must give its score.
+void checkReplays(Visitor& visitor, const Ledger& ledger) {
+    Scenario& app = visitor.app;
+    const std::vector<JSON> games =
+        app.server()
+            .control("query", {{"sql", "SELECT id, score, replay_zip FROM games WHERE finished_at AND NOT timed_out "
+                                       "AND game_type = 0 AND replay_zip != '' ORDER BY id"}})
+            .getJsonArray("rows");
+    for (const JSON& game : games) {
+        const std::string entry = fmt::format("replay {0} ", game.getValue("id", 0));
+        if (ledger.count(entry) > 0) {
+            continue;
+        }
+        const std::optional<std::string> replay = PackedText::unpack(game.getValue("replay_zip", ""));
+        if (!replay) {
+            throw DriverError(fmt::format("the {0}doesn't open", entry));
+        }
+        visitor.note("watch " + entry);
+        GameRecord::watch(app, JSON(*replay));
+        const int replayed = Game::instance->score;
+        visitor.goHome();
+        if (const int scored = game.getValue("score", 0); replayed != scored) {
+            throw DriverError(fmt::format("the {0}gives {1}, and the game scored {2}", entry, replayed, scored));
+        }
+        ledger.add(entry + "watched");
+    }
+}
+
+// Plays the saga's game on to its end, unless the fuse that it lights blows first.
+void goOnWithSaga(Visitor& visitor, const Ledger& ledger, bool isLast) {
+    visitor.rest();
+    if (Screen::name() == "Game" && !Game::instance->isGameOver) {
+        Node& fuse = Scene::root().createChild("Flight Fuse");
+        if (!isLast) {
+            auto& flightFuse = fuse.addComponent<FlightFuse>();
+            flightFuse.framesLeft = 1 + visitor.draw(FLIGHT_FRAMES);
+            flightFuse.goesToTheBackground = visitor.chance(0.5);
+            visitor.note(fmt::format("to be killed {0} after {1} frames of flight",
+                                     flightFuse.goesToTheBackground ? "in the background" : "at once",
+                                     flightFuse.framesLeft));
+            ledger.add("flight fuse lit");
+        }
+        visitor.note("play the saga on");
+        Bot(visitor.app, Bot::Style::PLAIN, visitor.random()).play();
+        if (!isLast) {
+            ledger.add("flight fuse out");
+        }
+        fuse.destroy();
+    }
+    ledger.add("saga ended");
+}
+
+void beginSaga(Visitor& visitor, const Ledger& ledger) {
+    runSteps(visitor, fmt::format("start word_count 'saga {0}'", ledger.count("saga begun")).c_str());
+    ledger.add("game");
+    ledger.add("saga begun");
+    goOnWithSaga(visitor, ledger, false);
+}
+
 // The last life only clears up.
 void live(Visitor& visitor, const StressOptions& options, const Ledger& ledger, int number, bool isLast) {
     Scenario& app = visitor.app;
@@ -129,7 +226,11 @@ void live(Visitor& visitor, const StressOptions& options, const Ledger& ledger, 
     Fuse::prepare();
     Stage::launch(app, visitor.random());
     Scene::root().createChild("Receipts").addComponent<ReceiptWatcher>().ledger = &ledger;
-    const bool diesEarly = number > 0 && !isLast && visitor.chance(0.15);
+    const bool hadSaga = isSagaUnderWay(ledger);
+    if (hadSaga) {
+        goOnWithSaga(visitor, ledger, isLast);
+    }
+    const bool diesEarly = number > 0 && !isLast && !hadSaga && visitor.chance(0.15);
     if (diesEarly) {
         lightFuse(visitor, options, RECOVERY_LENGTHS);
     }
@@ -137,7 +238,10 @@ void live(Visitor& visitor, const StressOptions& options, const Ledger& ledger, 
     app.wait(0.5);
     visitor.goHome();
     checkBooks(app, ledger);
-    if (!diesEarly && !isLast) {
+    checkReplays(visitor, ledger);
+    if (!diesEarly && !isLast && visitor.chance(SAGA_CHANCE)) {
+        beginSaga(visitor, ledger);
+    } else if (!diesEarly && !isLast) {
         const Episode& episode = visitor.anyOf(EPISODES);
         runSteps(visitor, episode.opening);
         ledger.add(episode.entry);
@@ -175,8 +279,11 @@ bool runKills(const StressOptions& options) {
         }
         ledger.addReceipts();
     }
-    fmt::print("kills: {0}\nlives: {1}\ngames: {2}\nword guesses: {3}\npurchases: {4}\n", options.count, lives,
-               ledger.count("game"), ledger.count("guess"), ledger.count("receipt"));
+    fmt::print("kills: {0}\nof them in flight: {1}\nlives: {2}\ngames: {3}\nsagas: {4}\nreplays watched: {5}\n"
+               "word guesses: {6}\npurchases: {7}\n",
+               options.count, ledger.count("flight fuse lit") - ledger.count("flight fuse out"), lives,
+               ledger.count("game"), ledger.count("saga begun"), ledger.count("replay "), ledger.count("guess"),
+               ledger.count("receipt"));
     return true;
 }
 

@@ -77,6 +77,11 @@ ValueList saveLetterMultipliers(const Rack& wordRack) {
     for (const RackSlot* slot : wordRack.slots) {
         multipliers.emplace_back(slot->letterMultiplier());
     }
+    for (const BonusTile* bonus : wordRack.node().getComponentsInChildren<BonusTile>()) {
+        if (bonus->isFlying()) {
+            multipliers.at(bonus->rackSlot) = bonus->multiplier();
+        }
+    }
     return multipliers;
 }
 
@@ -120,33 +125,33 @@ void Game::saveProgress() {
         return;
     }
     SavedGame::store(takeSnapshot());
-    if (isRewardPending()) {
-        saveOnceRewardsHaveLanded();
-    }
-}
-
-// A snapshot has no place for a bonus or a free tile in flight.
-Task<> Game::saveOnceRewardsHaveLanded() {
-    co_await waitUntil([this] { return !isRewardPending(); });
-    saveProgress();
 }
 
 bool Game::isAnyTileFlying() const {
     return isAnyFlying<TileBase>(*this);
 }
 
-bool Game::isRewardPending() const {
-    return isAnyFlying<BonusTile>(*this) || std::ranges::any_of(ui->collectionMeters, &CollectionMeter::isAboutToFire);
+bool Game::isRewardInFlight() const {
+    const auto bonuses = node().getComponentsInChildren<BonusTile>();
+    return freeTilesInFlight > 0 || std::ranges::any_of(bonuses, &BonusTile::isFlying) ||
+           std::ranges::any_of(ui->collectionMeters, &CollectionMeter::isAboutToFire);
 }
 
+bool Game::isRewardPending() const {
+    return isRewardInFlight() || isAnyFlying<BonusTile>(*this);
+}
+
+// A bonus or a free tile on its way is written down as landed, and a meter about to fire fires again once the game
+// goes on: in the background no frame may come to land or fire them, and the game may be ended there.
 Dictionary Game::takeSnapshot() const {
+    const bool isTimed = gameType == GameType::TIMED;
     Dictionary data{{"matchId", matchId},
                     {"gameType", static_cast<int>(gameType)},
                     {"isOffline", isOffline},
                     {"wordMultiplier", wordMultiplier}};
     Dictionary thresholds;
     for (const auto& [key, meter] : savedMeters(*this)) {
-        data[key] = meter->points();
+        data[key] = meter->points() + (meter == wordCountTimedUI->wordsLeftMeter && !isTimed ? freeTilesInFlight : 0);
         if (meter == wordCountTimedUI->letterMultiplierMeter) {
             data["amountToArmLetterMultiplierMeter"] = meter->amountToArm;
         } else {
@@ -170,8 +175,11 @@ Dictionary Game::takeSnapshot() const {
     } else {
         data["score"] = score;
     }
-    if (gameType == GameType::TIMED) {
-        data["timeRemaining"] = gameTimer ? gameTimer->timeRemaining() : float{Score::TIMED_GAME_SECONDS};
+    if (isTimed) {
+        data["timeRemaining"] = gameTimer
+                                    ? gameTimer->timeRemaining() +
+                                          static_cast<float>(freeTilesInFlight * Score::SECONDS_ADDED_PER_FREE_TILE)
+                                    : float{Score::TIMED_GAME_SECONDS};
     }
     // Without these a continued game would earn its rewards sooner than its own replay, or than the opponent.
     data["meterThresholds"] = std::move(thresholds);

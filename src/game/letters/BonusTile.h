@@ -11,6 +11,8 @@ public:
     enum class Type { DL = 0, TL = 1 };
 
     Type type() const { return bonusType; }
+    // What it multiplies a letter's points by.
+    int multiplier() const { return bonusType == Type::DL ? 2 : 3; }
     void setType(Type value);
 
 private:

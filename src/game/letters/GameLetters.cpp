@@ -129,6 +129,7 @@ void Game::createFreeTile(const Block& block, int flyDelay) {
     const float delay = static_cast<float>(flyDelay) * FLY_DELAY_STEP;
 
     Node& tile = spawn(*freeTileTemplate, *flightLayer, start);
+    ++freeTilesInFlight;
     Tween::moveAlong(tile, TileBase::createFlyPath(start, end, false, FREE_FLY_Z_DIFF),
                      {.time = FREE_FLY_TIME + delay,
                       .ease = Ease::IN_OUT_QUAD,
@@ -140,6 +141,7 @@ void Game::createFreeTile(const Block& block, int flyDelay) {
 void Game::finishFreeTileFly(Node& freeTile) {
     Sound::play("Flying Tile Land");
     freeTile.destroy();
+    --freeTilesInFlight;
     if (gameType != GameType::TIMED) {
         wordCountTimedUI->wordsLeftMeter->addPoints(1);
     } else if (gameTimer) {

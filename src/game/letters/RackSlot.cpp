@@ -16,7 +16,7 @@ DESCRIBE(RackSlot) {
 
 void RackSlot::setBonus(BonusTile* value) {
     bonusTile = value;
-    multiplier = !value ? 1 : value->type() == BonusTile::Type::DL ? 2 : 3;
+    multiplier = value ? value->multiplier() : 1;
     if (letterBonus2X && letterBonus3X) {
         letterBonus2X->setActive(multiplier == 2);
         letterBonus3X->setActive(multiplier == 3);

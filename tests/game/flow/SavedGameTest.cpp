@@ -1,3 +1,5 @@
+#include "game/Score.h"
+#include "game/letters/BonusTile.h"
 #include "game/letters/Rack.h"
 #include "game/meters/ImageFillCollectionMeter.h"
 #include "game/panels/ProgressiveRaceTypeUI.h"
@@ -70,6 +72,40 @@ TEST_F(SavedGameTest, GoingToTheBackgroundSavesABoardAtRestButNotOneInMidMove) {
     settle();
     pause();
     EXPECT_EQ(JSON(pref(SavedGame::PREFERENCE).value()).getJsonArray("replayMoves").size(), 1U);
+}
+
+// No frame runs in the background to land them, and the app may be ended there.
+TEST_F(SavedGameTest, ABonusAndAFreeTileOnTheirWayWhenTheAppIsSentAwayLandInItsSnapshot) {
+    launchOffline();
+    start("word_count");
+    CollectionMeter& letters = *game().wordCountTimedUI->letterMultiplierMeter;
+    letters.addPoints(letters.amountToArm);
+    harness().stepUntil([] {
+        return std::ranges::any_of(game().wordRack->node().getComponentsInChildren<BonusTile>(), &BonusTile::isFlying);
+    });
+    game().createFreeTile(*game().grid->getBlock(4, 2), 0);
+    harness().step(2);
+    pause();
+    const JSON snapshot(pref(SavedGame::PREFERENCE).value());
+    resume();
+    settle();
+    const Words landed = GameRecord::position();
+    abandon(*this);
+
+    continueFrom(*snapshot.getDict(), "{}");
+    settle();
+    EXPECT_EQ(GameRecord::position(), landed);
+}
+
+TEST_F(SavedGameTest, AFreeTileOnItsWayInATimedGameKeepsItsSecondsInTheSnapshot) {
+    launchOffline();
+    start("timed");
+    game().createFreeTile(*game().grid->getBlock(4, 2), 0);
+    harness().step(2);
+    const float secondsLeft = game().gameTimer->timeRemaining();
+    pause();
+    EXPECT_NEAR(JSON(pref(SavedGame::PREFERENCE).value()).getValue("timeRemaining", 0.0f),
+                secondsLeft + Score::SECONDS_ADDED_PER_FREE_TILE, 0.05);
 }
 
 TEST_F(SavedGameTest, ATimedGameRunsAtOnceAndARaceWaitsForTheIntro) {
