@@ -1,5 +1,8 @@
 #!/usr/bin/python3
-"""Makes the game's two word lists from SCOWL and our own amendments: upper case, sorted, one word a line."""
+"""Makes the game's two word lists from SCOWL and our own amendments: upper case, one word a line.
+
+The playable list puts SCOWL's commoner sizes first, and within a size the longer words first, so that of two words that
+score alike, the search for hints meets the one a player is likelier to know first. The answers are sorted."""
 
 import argparse
 import re
@@ -8,18 +11,23 @@ from pathlib import Path
 PLAYABLE_SIZE = 80
 FAMILIAR_SIZE = 35
 ANSWER_LENGTH = 5
-# SCOWL's first variant list holds spellings that are as common as the standard ones.
-PLAYABLE_SPELLINGS = ("english", "american", "variant_1")
+# The spellings of American, British, Canadian and Australian English; each first variant list holds spellings that
+# are as common as the standard ones.
+PLAYABLE_SPELLINGS = ("english", "american", "variant_1", "british", "british_z", "british_variant_1", "canadian",
+                      "canadian_variant_1", "australian", "australian_variant_1")
 ANSWER_SPELLINGS = ("english", "american")
 
 
 def read_scowl(folder, spellings, max_size):
-    """The common words (no names, abbreviations or accents) of two to eight letters."""
-    words = set()
+    """The common words (no names, abbreviations or accents) of two to eight letters, each with the smallest SCOWL
+    size that holds it."""
+    words = {}
     for spelling in spellings:
         for path in folder.glob(f"{spelling}-words.*"):
-            if int(path.suffix[1:]) <= max_size:
-                words.update(re.findall(r"^[a-z]{2,8}$", path.read_text("latin-1"), re.MULTILINE))
+            size = int(path.suffix[1:])
+            if size <= max_size:
+                for word in re.findall(r"^[a-z]{2,8}$", path.read_text("latin-1"), re.MULTILINE):
+                    words[word] = min(size, words.get(word, size))
     if not words:
         raise SystemExit(f"No word lists in {folder}: is the package scowl installed?")
     return words
@@ -30,11 +38,15 @@ def read_amendment(path):
 
 
 def playable_words(scowl, sources):
-    words = read_scowl(scowl, PLAYABLE_SPELLINGS, PLAYABLE_SIZE)
-    words = {word for word in words if len(word) > 2 and re.search("[aeiouy]", word)}
+    """Each word with its SCOWL size; our own additions that SCOWL lacks count as the rarest."""
+    sizes = read_scowl(scowl, PLAYABLE_SPELLINGS, PLAYABLE_SIZE)
     never = read_amendment(sources / "never.txt")
-    words -= never | {word + "s" for word in never} | {word + "es" for word in never if word[-1] in "osz"}
-    return words | read_amendment(sources / "two-letter.txt") | read_amendment(sources / "always.txt")
+    never |= {word + "s" for word in never} | {word + "es" for word in never if word[-1] in "osz"}
+    words = {word: size for word, size in sizes.items()
+             if len(word) > 2 and re.search("[aeiouy]", word) and word not in never}
+    for word in read_amendment(sources / "two-letter.txt") | read_amendment(sources / "always.txt"):
+        words[word] = sizes.get(word, PLAYABLE_SIZE)
+    return words
 
 
 def is_inflected(word, words):
@@ -45,13 +57,13 @@ def is_inflected(word, words):
 
 
 def answer_words(scowl, sources, playable):
-    familiar = read_scowl(scowl, ANSWER_SPELLINGS, FAMILIAR_SIZE) & playable
+    familiar = read_scowl(scowl, ANSWER_SPELLINGS, FAMILIAR_SIZE).keys() & playable.keys()
     answers = {word for word in familiar if len(word) == ANSWER_LENGTH and not is_inflected(word, familiar)}
     return answers - read_amendment(sources / "not-answers.txt")
 
 
 def write_list(path, words):
-    path.write_text("".join(word.upper() + "\n" for word in sorted(words)))
+    path.write_text("".join(word.upper() + "\n" for word in words))
 
 
 def main():
@@ -63,8 +75,9 @@ def main():
 
     playable = playable_words(options.scowl, options.sources)
     options.output.mkdir(parents=True, exist_ok=True)
-    write_list(options.output / "DefaultWords.txt", playable)
-    write_list(options.output / "WordGuessAnswers.txt", answer_words(options.scowl, options.sources, playable))
+    write_list(options.output / "DefaultWords.txt",
+               sorted(playable, key=lambda word: (playable[word], -len(word), word)))
+    write_list(options.output / "WordGuessAnswers.txt", sorted(answer_words(options.scowl, options.sources, playable)))
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@
 namespace brackwell {
 
 bool PossibleWord::sortByScoreDesc(const PossibleWord& a, const PossibleWord& b) {
-    return std::pair(a.points, a.word.size()) > std::pair(b.points, b.word.size());
+    return a.points > b.points;
 }
 
 bool PossibleWord::sortByLengthDesc(const PossibleWord& a, const PossibleWord& b) {

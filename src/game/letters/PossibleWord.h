@@ -16,7 +16,8 @@ struct PossibleWord {
     int points = 0;
     int firstRackSlot = 0;
 
-    // Each is true when `a` comes first.
+    // Each is true when `a` comes first. Words that tie keep the order of the list, which has the words that players
+    // know best first and, among those alike, the longer ones first; so a stable sort or a minimum offers those.
     static bool sortByScoreDesc(const PossibleWord& a, const PossibleWord& b);
     static bool sortByLengthDesc(const PossibleWord& a, const PossibleWord& b);
 };

@@ -69,5 +69,33 @@ TEST_F(WordListTest, ADamagedListNeverLeavesThePlayerWithoutWords) {
     EXPECT_EQ(WordList::storedVersion(), 0);
 }
 
+TEST_F(WordListTest, ThePackagedListHasEveryEnglishSpellingAndNoSlang) {
+    WordList::init();
+    for (const char* word :
+         {"GREY", "GRAY", "AXE", "COLOUR", "COLOR", "CENTRE", "THEATRE", "FAVOUR", "HONOUR", "LABOUR", "DEFENCE",
+          "AMONGST", "LEARNT", "DREAMT", "SPELT", "TYRE", "METRE", "REALISE", "REALIZE",
+          // Rare, but real: a player who knows one may play it.
+          "MIKVEH", "NABK"}) {
+        EXPECT_TRUE(WordList::isValidWord(word)) << word;
+    }
+    for (const char* word : {"MKAY", "HOIKS", "HOIK", "DUNNO", "GONNA", "WANNA", "INNIT", "GIMMES", "YER", "AHED"}) {
+        EXPECT_FALSE(WordList::isValidWord(word)) << word;
+    }
+}
+
+TEST_F(WordListTest, OfWordsThatScoreAlikeAHintOffersTheOneAPlayerKnows) {
+    WordList::init();
+    for (const auto& [letters, known] : {std::pair{"TAE", "ATE"}, {"NABK", "BANK"}}) {
+        const int length = static_cast<int>(std::string_view(letters).size());
+        std::vector<PossibleWord> found;
+        for (std::string& word :
+             WordList::table().findSpellable({.letters = letters, .minLength = length, .maxLength = length})) {
+            found.push_back({std::move(word), 6});
+        }
+        ASSERT_FALSE(found.empty()) << letters;
+        EXPECT_EQ(std::ranges::min(found, PossibleWord::sortByScoreDesc).word, known) << letters;
+    }
+}
+
 } // namespace
 } // namespace brackwell
