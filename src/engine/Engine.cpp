@@ -62,8 +62,7 @@ void Engine::step(Drawing drawing) {
     Scene::update();
     LayoutPass::run();
     Platform::audio().update();
-    if (drawing == Drawing::ON && !paused) {
-        Renderer::drawFrame();
+    if (drawing == Drawing::ON && !paused && Renderer::drawFrame()) {
         Platform::window().present();
     }
     Scene::endFrame();
@@ -82,7 +81,11 @@ void Engine::handle(const WindowEvent& event) {
     case WindowEvent::Type::FOCUS_GAINED: setFocused(true); break;
     case WindowEvent::Type::FOCUS_LOST: setFocused(false); break;
     case WindowEvent::Type::PAUSED: setPaused(true); break;
-    case WindowEvent::Type::RESUMED: setPaused(false); break;
+    case WindowEvent::Type::RESUMED:
+        setPaused(false);
+        Renderer::drawAnew();
+        break;
+    case WindowEvent::Type::EXPOSED: Renderer::drawAnew(); break;
     case WindowEvent::Type::QUIT: quit(); break;
     default: break;
     }

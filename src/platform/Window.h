@@ -30,6 +30,7 @@ struct WindowEvent {
         FOCUS_LOST,
         PAUSED, // minimised, or sent to the background
         RESUMED,
+        EXPOSED, // what the window showed must be shown again
         QUIT
     };
 

@@ -9,5 +9,6 @@ void dialogs();
 void memory();
 void words();
 void rooms();
+void rest();
 
 } // namespace brackwell::Benchmarks

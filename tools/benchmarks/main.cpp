@@ -12,8 +12,8 @@ namespace {
 
 constexpr const char* HELP = R"(Usage: quillory-bench [--processor-time] [NAME...]
 
-Prints each figure beside its goal. The names are window, cascades, dialogs, memory, words and rooms; without one,
-all are run. "window" needs a display and xdotool: ./bench sets those up.
+Prints each figure beside its goal. The names are window, cascades, dialogs, memory, words, rooms and rest; without one,
+all are run. "window" and "rest" need a display, and "window" xdotool: ./bench sets those up.
 
   --processor-time   for a busy machine: draws on the main thread alone, and counts only the time that this runs for.
                      Drawing then seems several times slower than it is. "window" goes by the wall clock regardless.
@@ -21,7 +21,8 @@ all are run. "window" needs a display and xdotool: ./bench sets those up.
 
 const std::vector<std::pair<std::string, void (*)()>> BENCHMARKS{
     {"window", Benchmarks::window}, {"cascades", Benchmarks::cascades}, {"dialogs", Benchmarks::dialogs},
-    {"memory", Benchmarks::memory}, {"words", Benchmarks::words},       {"rooms", Benchmarks::rooms}};
+    {"memory", Benchmarks::memory}, {"words", Benchmarks::words},       {"rooms", Benchmarks::rooms},
+    {"rest", Benchmarks::rest}};
 
 bool run(const std::string& name, void (*benchmark)()) {
     try {

@@ -73,6 +73,21 @@ void RenderTexture::endDrawing() {
         finishPass();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    markChanged();
+}
+
+bool RenderTexture::isNewPicture(const Batcher::Recording& recording, Color clearColor) {
+    const bool isMoving = !(recording == latest);
+    latest = recording;
+    // A texture that is not on the GPU yet, or no longer, holds no drawing at all.
+    if (object && clearColor == drawnClearColor && !changedArea(drawn, recording, driftAllowance)) {
+        if (recording == drawn || isMoving) {
+            return false;
+        }
+    }
+    drawn = recording;
+    drawnClearColor = clearColor;
+    return true;
 }
 
 Bitmap RenderTexture::readPixels() {

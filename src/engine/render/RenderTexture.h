@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Batcher.h"
 
 namespace brackwell {
 
@@ -12,6 +13,9 @@ public:
     RenderTexture(int width, int height, int sampleCount = 1, Depth depth = Depth::NONE);
 
     std::string name;
+    // How far, in pixels, the shapes in it may stray from where they were last drawn before they are drawn again,
+    // while they keep moving. They are always drawn where they come to rest.
+    float driftAllowance = 0;
 
     int sampleCount() const { return samples; }
     Rect wholeArea() const override { return {0, 0, 1, 1}; }
@@ -22,6 +26,8 @@ public:
     // For the renderer: all drawing between the two goes into this texture.
     void beginDrawing();
     void endDrawing();
+    // Whether this is worth drawing, and if so remembers it as drawn.
+    bool isNewPicture(const Batcher::Recording& recording, Color clearColor);
 
 private:
     void upload() override;
@@ -32,6 +38,10 @@ private:
     GlObject depth;
     GlObject multisampleFramebuffer;
     GlObject multisampleColor;
+
+    Batcher::Recording drawn;
+    Batcher::Recording latest;
+    Color drawnClearColor;
 };
 
 // Call before leaving a framebuffer that has been drawn into. The software driver keeps a spare queue for each pass

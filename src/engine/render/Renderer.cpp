@@ -26,17 +26,60 @@ struct View {
     Rect pixels;
     Mat4 worldToClip;
     Color clearColor;
+    // What the view is drawn into; the window's views share the screen's.
+    Batcher::Recording* recording;
+};
+
+// Where the picture of the window is kept between frames, so that a frame draws only what has changed.
+class Screen {
+public:
+    Batcher::Recording drawing;
+    Batcher::Recording shown;
+
+    // Binds it, made anew whenever the window changes its size. Says whether it still holds the last picture.
+    bool bind(IVec2 size) {
+        const bool isKept = framebuffer && size == bufferSize;
+        if (!isKept) {
+            bufferSize = size;
+            framebuffer = GlObject(GlObject::Kind::FRAMEBUFFER);
+            color = GlObject(GlObject::Kind::RENDERBUFFER);
+            glBindRenderbuffer(GL_RENDERBUFFER, color.id());
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+        if (!isKept) {
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.id());
+        }
+        return isKept;
+    }
+
+    // Into the window's own framebuffer, for it to be presented.
+    void copyToWindow() const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, bufferSize.x, bufferSize.y, 0, 0, bufferSize.x, bufferSize.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+private:
+    GlObject framebuffer;
+    GlObject color;
+    IVec2 bufferSize{0};
 };
 
 struct State {
     Batcher batcher;
+    Screen screen;
     // The views that are being drawn, innermost last.
     std::vector<View> views;
     // Also keeps a camera that sees its own output from drawing without end.
     std::vector<const Camera*> camerasDrawn;
     bool isDrawing = false;
     bool isCapturing = false;
+    bool isScreenStale = true;
     int drawCalls = 0;
+    int framesShown = 0;
 };
 
 State& state() {
@@ -55,6 +98,7 @@ void setPixels(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
     set(corner.x, corner.y, size.x, size.y);
 }
 
+// Shapes are recorded for the view. GL is set up as the view will be drawn, for graphics that draw on their own.
 void bind(const View& view) {
     if (view.target) {
         view.target->beginDrawing();
@@ -65,11 +109,23 @@ void bind(const View& view) {
         setPixels(glScissor, rounded(Canvas::screenRect()));
     }
     setPixels(glViewport, view.pixels);
+    state().batcher.recordInto(*view.recording, view.pixels);
 }
 
 void clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// Leaves the texture as it is when the camera sees what it drew last.
+void drawIntoTexture(const View& view) {
+    if (view.target->isNewPicture(*view.recording, view.clearColor)) {
+        clear(view.clearColor);
+        state().batcher.play(*view.recording);
+        view.target->endDrawing();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 }
 
 void drawShownTextures(const std::vector<DrawEntry>& entries) {
@@ -98,23 +154,57 @@ void drawEntries(const View& view, const std::vector<DrawEntry>& entries) {
     painter.flush();
 }
 
-void drawView(const View& view, const std::vector<DrawEntry>& entries) {
+void drawView(View view, const std::vector<DrawEntry>& entries) {
     state().batcher.flush();
     drawShownTextures(entries);
 
+    Batcher::Recording ownRecording;
+    if (view.target || !view.recording) {
+        view.recording = &ownRecording;
+    }
     state().views.push_back(view);
     bind(view);
-    if (view.target) {
-        clear(view.clearColor);
-    }
     drawEntries(view, entries);
     if (view.target) {
-        view.target->endDrawing();
+        drawIntoTexture(view);
     }
     state().views.pop_back();
     if (!state().views.empty()) {
         bind(state().views.back());
+    } else {
+        state().batcher.stopRecording();
     }
+}
+
+// Pixels grow out to whole ones, and by one more for the filtering at the edges of shapes.
+Rect wholePixelsAround(const Rect& area, Vec2 screen) {
+    const Vec2 min = glm::max(glm::floor(area.min()) - 1.0F, Vec2(0));
+    return Rect::fromCorners(min, glm::max(min, glm::min(glm::ceil(area.max()) + 1.0F, screen)));
+}
+
+// Draws what has changed since the last frame into the kept picture. Says whether anything has.
+bool drawScreen(Vec2 screenSize) {
+    Screen& screen = state().screen;
+    const bool isStale = std::exchange(state().isScreenStale, false);
+    const bool isKept = screen.bind(IVec2(screenSize)) && !isStale;
+    const std::optional<Rect> changed =
+        isKept ? changedArea(screen.shown, screen.drawing) : std::optional(Rect::fromCorners(Vec2(0), screenSize));
+    if (changed) {
+        const Rect area = wholePixelsAround(*changed, screenSize);
+        glEnable(GL_SCISSOR_TEST);
+        setPixels(glScissor, area);
+        clear(BACKGROUND);
+        const Rect canvas = rounded(Canvas::screenRect());
+        const Vec2 min = glm::max(area.min(), canvas.min());
+        setPixels(glScissor, Rect::fromCorners(min, glm::max(min, glm::min(area.max(), canvas.max()))));
+        state().batcher.play(screen.drawing);
+        glDisable(GL_SCISSOR_TEST);
+        finishPass();
+        screen.copyToWindow();
+    }
+    std::swap(screen.shown, screen.drawing);
+    screen.drawing.clear();
+    return changed.has_value();
 }
 
 // Runs `draw` as a piece of work of its own, unless it is part of one already.
@@ -132,27 +222,36 @@ void asOuterPass(F draw) {
 
 } // namespace
 
-void drawFrame() {
-    asOuterPass([] {
+bool drawFrame() {
+    bool isChanged = false;
+    asOuterPass([&] {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
-        clear(BACKGROUND);
 
         const Vec2 screen = Canvas::screenSize();
         Mat4 worldToClip(1);
         worldToClip[0].x = 2 * Canvas::pixelsPerUnit() / screen.x;
         worldToClip[1].y = 2 * Canvas::pixelsPerUnit() / screen.y;
         worldToClip[2].z = 1 / SCREEN_DEPTH;
-        drawView({nullptr, Rect::fromCorners(Vec2(0), screen), worldToClip, Color::clear()}, DrawOrder::ofScreen());
+        drawView({nullptr, Rect::fromCorners(Vec2(0), screen), worldToClip, Color::clear(), &state().screen.drawing},
+                 DrawOrder::ofScreen());
+        isChanged = drawScreen(screen);
     });
     state().drawCalls = state().batcher.takeDrawCalls();
+    state().framesShown += isChanged ? 1 : 0;
+    return isChanged;
+}
+
+void drawAnew() {
+    state().isScreenStale = true;
 }
 
 void drawCamera(const Camera& camera) {
     asOuterPass([&] {
         if (std::ranges::find(state().camerasDrawn, &camera) == state().camerasDrawn.end()) {
             state().camerasDrawn.push_back(&camera);
-            drawView({camera.targetTexture.get(), rounded(camera.pixelRect()), camera.worldToClip(), camera.clearColor},
+            drawView({camera.targetTexture.get(), rounded(camera.pixelRect()), camera.worldToClip(), camera.clearColor,
+                      state().views.empty() ? nullptr : state().views.back().recording},
                      camera.drawOrder());
         }
     });
@@ -162,7 +261,9 @@ Bitmap capture() {
     state().isCapturing = true;
     drawFrame();
     state().isCapturing = false;
+    state().screen.bind(IVec2(Canvas::screenSize()));
     Bitmap picture = readFramebuffer(Canvas::screenSize());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += Bitmap::BYTES_PER_PIXEL) {
         picture.pixels[alpha] = 255;
     }
@@ -171,6 +272,10 @@ Bitmap capture() {
 
 bool isCapturing() {
     return state().isCapturing;
+}
+
+int framesShown() {
+    return state().framesShown;
 }
 
 int drawCalls() {

@@ -1,4 +1,5 @@
-// Draws the scene into the window. GL starts with the first call, so a run that never draws never pays for it.
+// Draws the scene into the window. GL starts with the first call, so a run that never draws never pays for it. A frame
+// draws only the pixels in which it differs from the last one, and nothing at all when it doesn't.
 #pragma once
 
 #include "platform/Bitmap.h"
@@ -9,13 +10,18 @@ class Camera;
 
 namespace Renderer {
 
-// Leaves presenting the frame to the caller.
-void drawFrame();
+// Leaves presenting the frame to the caller, and says whether there is anything new to present.
+bool drawFrame();
+// The next frame is drawn whole, for a window whose pixels were lost.
+void drawAnew();
 
 // Draws a frame and reads it back.
 Bitmap capture();
 // Whether the frame being drawn is for a picture, which must be finished in this one frame.
 bool isCapturing();
+
+// How many frames have had anything new to show, since the process started.
+int framesShown();
 
 // How many draw calls the last frame took.
 int drawCalls();

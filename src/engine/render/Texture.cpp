@@ -3,6 +3,15 @@
 #include <GLES3/gl3.h>
 
 namespace brackwell {
+namespace {
+
+std::uint64_t lastStamp = 0;
+
+} // namespace
+
+void Texture::markChanged() {
+    currentStamp = ++lastStamp;
+}
 
 void Texture::bind() {
     if (object) {
@@ -45,6 +54,7 @@ void BitmapTexture::setBitmap(Bitmap bitmap) {
     pixels = std::move(bitmap);
     dimensions = {pixels.width, pixels.height};
     object = {};
+    markChanged();
 }
 
 } // namespace brackwell

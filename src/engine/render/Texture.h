@@ -35,22 +35,29 @@ public:
     // The colour of an area that is known to have only one. Filling costs a software driver a tenth of sampling.
     virtual std::optional<Color> plainColorOf(const Rect& /*area*/) const { return std::nullopt; }
 
+    // Differs from every other texture's, and changes whenever the pixels may have, so that a picture drawn with the
+    // same texture and stamp as before looks as it did.
+    std::uint64_t stamp() const { return currentStamp; }
+
 protected:
     // Smaller levels would blend neighbouring sprites of an atlas into each other.
     static constexpr int MIP_LEVELS = 3;
 
-    Texture(IVec2 size, Filter filter) : dimensions(size), filter(filter) {}
+    Texture(IVec2 size, Filter filter) : dimensions(size), filter(filter) { markChanged(); }
 
     // Fills the bound, newly made GL texture.
     virtual void upload() = 0;
     void uploadPremultiplied(const std::uint8_t* pixels) const;
     void uploadStraight(Bitmap bitmap) const;
+    // After anything that changes the pixels.
+    void markChanged();
 
     IVec2 dimensions;
     GlObject object;
 
 private:
     Filter filter;
+    std::uint64_t currentStamp = 0;
 };
 
 // A texture of pixels that stay in memory, where they can be read or replaced.

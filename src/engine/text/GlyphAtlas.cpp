@@ -48,6 +48,7 @@ public:
         bind();
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x + BORDER, corner.y + BORDER, bitmap.size.x, bitmap.size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        markChanged();
         return corner;
     }
 

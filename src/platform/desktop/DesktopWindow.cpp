@@ -128,6 +128,7 @@ std::optional<WindowEvent> DesktopWindow::translateWindowChange(const SDL_Window
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: return WindowEvent{.type = Type::RESUMED};
+    case SDL_WINDOWEVENT_EXPOSED: return WindowEvent{.type = Type::EXPOSED};
     default: return std::nullopt;
     }
 }

@@ -2,11 +2,18 @@
 
 #include "common/pictures/RenderTexToUIImage.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/templates/Describe.h"
 #include "presentation/sound/Sound.h"
 
 namespace brackwell {
+namespace {
+
+constexpr float DRIFT_PIXELS = 0.5F;
+
+} // namespace
 
 DESCRIBE(PipkinFigure) {
     FIELDS(view, voice);
@@ -17,6 +24,8 @@ void PipkinFigure::start() {
     view->width = pixels.x;
     view->height = pixels.y;
     view->refresh();
+    // His idle sway is slow: redrawn for every sliver of a pixel, he would cost as much as the screen around him.
+    view->cam->targetTexture->driftAllowance = DRIFT_PIXELS;
 }
 
 void PipkinFigure::update() {

@@ -129,6 +129,24 @@ TEST_F(RendererTest, TextSurvivesTheGlyphAtlasFillingUp) {
     EXPECT_TRUE(Renderer::capture().pixels == before.pixels);
 }
 
+TEST_F(RendererTest, AFrameDrawsOnlyWhatChangedAndMatchesAWholeOne) {
+    draw(R"(<Image id="moved" size="100" pos="-200 300" color="#f00"/> <Label id="label" text="One" y="-300"/>
+            <Image id="faded" size="100" pos="200 300" color="#0f0"/>)");
+    EXPECT_FALSE(Renderer::drawFrame()) << "nothing has changed";
+
+    find("moved").setLocalPosition({-150, 250, 0});
+    find<Label>("label").setText("Two");
+    find<Image>("faded").setAlpha(0.5F);
+    EXPECT_TRUE(Renderer::drawFrame());
+    const Bitmap drawnOver = Renderer::capture();
+    Renderer::drawAnew();
+    EXPECT_TRUE(Renderer::capture().pixels == drawnOver.pixels);
+
+    find("faded").setActive(false);
+    picture = Renderer::capture();
+    expectColors({{{-150, 250}, "f00"}, {{-250, 350}, "000"}, {{200, 300}, "000"}});
+}
+
 TEST_F(RendererTest, ImagesTakeTheirSpritesSizeAndUnknownSpritesAreErrors) {
     EXPECT_EQ(instantiate(R"(<Image sprite="Coin" anchor="top"/>)").size(), Sprite("Coin").size());
     EXPECT_EQ(instantiate(R"(<Image sprite="Coin" width="40"/>)").size(), Vec2(40));

@@ -6,6 +6,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace brackwell {
@@ -47,6 +50,49 @@ void main() {
     float brightness = (texel.r + texel.g + texel.b) / 3.0;
     result = texel * color * clamp((brightness - cutoff * 1.2) / 0.2 + 1.0, 0.0, 1.0);
 })"};
+
+using Recording = Batcher::Recording;
+
+Vec2 pixelOf(const Batcher::Vertex& vertex, const Rect& viewport) {
+    return viewport.min() + (Vec2(vertex.clipPosition) / vertex.clipPosition.w + 1.0F) / 2.0F * viewport.size();
+}
+
+bool isAlike(const Batcher::Vertex& before, const Batcher::Vertex& after, const Rect& viewport, float allowance) {
+    if (std::memcmp(&before, &after, sizeof(Batcher::Vertex)) == 0) {
+        return true;
+    }
+    const Vec2 drift = glm::abs(pixelOf(before, viewport) - pixelOf(after, viewport));
+    return allowance > 0 && before.uv == after.uv && before.color == after.color && drift.x <= allowance &&
+           drift.y <= allowance;
+}
+
+class Bounds {
+public:
+    void add(Vec2 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    void add(const Rect& rect) {
+        add(rect.min());
+        add(rect.max());
+    }
+    void add(std::span<const Batcher::Vertex> vertices, const Rect& viewport) {
+        for (const Batcher::Vertex& vertex : vertices) {
+            add(pixelOf(vertex, viewport));
+        }
+    }
+    std::optional<Rect> rect() const {
+        return min.x <= max.x ? std::optional(Rect::fromCorners(min, max)) : std::nullopt;
+    }
+
+private:
+    Vec2 min{std::numeric_limits<float>::max()};
+    Vec2 max{std::numeric_limits<float>::lowest()};
+};
+
+bool isSameKind(const Recording::Run& before, const Recording::Run& after) {
+    return before.brush == after.brush && before.viewport == after.viewport && before.count == after.count;
+}
 
 void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
@@ -116,30 +162,90 @@ Batcher::Batch& Batcher::batchFor(const Brush& brush, const Rect& bounds) {
     return batch;
 }
 
+bool Batcher::Recording::operator==(const Recording& other) const {
+    // Vertices have no padding, so equal bytes are equal vertices.
+    static_assert(sizeof(Vertex) == sizeof(Vec4) + sizeof(Vec2) + sizeof(Vertex::color));
+    return runs == other.runs && vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+}
+
+void Batcher::Recording::clear() {
+    runs.clear();
+    vertices.clear();
+}
+
+std::optional<Rect> changedArea(const Recording& before, const Recording& after, float allowance) {
+    Bounds bounds;
+    if (!std::ranges::equal(before.runs, after.runs, isSameKind)) {
+        for (const Recording* recording : {&before, &after}) {
+            for (const Recording::Run& run : recording->runs) {
+                bounds.add(run.viewport);
+            }
+        }
+        return bounds.rect();
+    }
+    const std::span<const Batcher::Vertex> old(before.vertices);
+    const std::span<const Batcher::Vertex> now(after.vertices);
+    size_t first = 0;
+    for (size_t i = 0; i < before.runs.size(); ++i) {
+        const Recording::Run& run = after.runs[i];
+        const bool isRepainted = before.runs[i].stamp != run.stamp;
+        for (size_t corner = first; corner < first + run.count; corner += 3) {
+            const auto isMoved = [&](size_t at) { return !isAlike(old[at], now[at], run.viewport, allowance); };
+            if (isRepainted || isMoved(corner) || isMoved(corner + 1) || isMoved(corner + 2)) {
+                bounds.add(old.subspan(corner, 3), run.viewport);
+                bounds.add(now.subspan(corner, 3), run.viewport);
+            }
+        }
+        first += run.count;
+    }
+    return bounds.rect();
+}
+
+void Batcher::recordInto(Recording& into, const Rect& pixels) {
+    recording = &into;
+    viewport = pixels;
+}
+
 void Batcher::flush() {
     endShape();
     const std::span<const Batch> filled(batches.data(), std::exchange(batchCount, 0));
-    if (filled.empty()) {
+    if (!recording) {
         return;
     }
-    upload.clear();
     for (const Batch& batch : filled) {
-        upload.insert(upload.end(), batch.vertices.begin(), batch.vertices.end());
+        recording->runs.push_back({.brush = batch.brush,
+                                   .stamp = batch.brush.texture ? batch.brush.texture->stamp() : 0,
+                                   .viewport = viewport,
+                                   .count = batch.vertices.size()});
+        recording->vertices.insert(recording->vertices.end(), batch.vertices.begin(), batch.vertices.end());
+        ++drawCalls;
+    }
+}
+
+void Batcher::play(const Recording& played) {
+    if (played.runs.empty()) {
+        return;
     }
     bindVertexArray();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload.size() * sizeof(Vertex)), upload.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(played.vertices.size() * sizeof(Vertex)),
+                 played.vertices.data(), GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
 
     GLint first = 0;
-    for (const Batch& batch : filled) {
-        const auto count = static_cast<GLsizei>(batch.vertices.size());
-        useBrush(batch.brush);
+    std::optional<Rect> viewportSet;
+    for (const Recording::Run& run : played.runs) {
+        if (viewportSet != run.viewport) {
+            viewportSet = run.viewport;
+            glViewport(static_cast<GLint>(run.viewport.x), static_cast<GLint>(run.viewport.y),
+                       static_cast<GLsizei>(run.viewport.width), static_cast<GLsizei>(run.viewport.height));
+        }
+        const auto count = static_cast<GLsizei>(run.count);
+        useBrush(run.brush);
         glDrawArrays(GL_TRIANGLES, first, count);
         first += count;
-        ++drawCalls;
     }
 }
 

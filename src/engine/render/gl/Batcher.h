@@ -1,5 +1,6 @@
 // Gathers triangles and draws them in few calls. A shape joins an earlier batch of the same brush whenever nothing
-// drawn since then overlaps it, so sprites and text may alternate freely while every shader stays trivial.
+// drawn since then overlaps it, so sprites and text may alternate freely while every shader stays trivial. The batches
+// are kept in a recording, which is drawn later, or not at all when it shows nothing new.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,12 +24,36 @@ public:
         std::array<std::uint8_t, 4> color;
     };
 
+    // A pass's batches in the order that they are drawn, each with the viewport that was set for it.
+    struct Recording {
+        struct Run {
+            Brush brush;
+            // Of the brush's texture when the run was recorded.
+            std::uint64_t stamp = 0;
+            Rect viewport;
+            size_t count = 0;
+
+            bool operator==(const Run&) const = default;
+        };
+
+        std::vector<Run> runs;
+        std::vector<Vertex> vertices;
+
+        bool operator==(const Recording& other) const;
+        void clear();
+    };
+
+    // Where flush() puts the batches, in pixels of the viewport that is set now.
+    void recordInto(Recording& recording, const Rect& viewport);
+    void stopRecording() { recording = nullptr; }
     // A convex polygon.
     void add(Brush brush, std::span<const Vertex> corners);
     // The polygons since the last call move as one, which keeps the search for overlaps short.
     void endShape();
-    // Draws everything gathered into the bound framebuffer.
+    // Adds everything gathered to the recording.
     void flush();
+    // Into the bound framebuffer, with each run's viewport.
+    void play(const Recording& recording);
 
     // For calls that others have made.
     void countDrawCalls(int count) { drawCalls += count; }
@@ -53,12 +79,17 @@ private:
     // Those past `batchCount` are kept for their memory.
     std::vector<Batch> batches;
     size_t batchCount = 0;
-    std::vector<Vertex> upload;
+    Recording* recording = nullptr;
+    Rect viewport;
     int drawCalls = 0;
 
     GlObject vertexArray;
     GlObject vertexBuffer;
     std::array<GlObject, 3> programs;
 };
+
+// The pixels in which two recordings of a pass may differ, or none when they show the same: the whole of their
+// viewports when their runs don't match. A shape that has moved by no more than `allowance` pixels counts as the same.
+std::optional<Rect> changedArea(const Batcher::Recording& before, const Batcher::Recording& after, float allowance = 0);
 
 } // namespace brackwell
