@@ -169,6 +169,26 @@ void setLighting(GLuint program, const MeshRenderer::Lighting& lighting) {
 
 } // namespace
 
+void MeshRenderer::prepare(const Sprite& sprite) {
+    MeshRenderer scratch;
+    Mesh& mesh = scratch.startNewMesh();
+    const Vec3 front(0, 0, -1);
+    const std::array<Mesh::Point, 4> corners{{{{-1, -1, 0}, front, {0, 0}},
+                                              {{1, -1, 0}, front, {1, 0}},
+                                              {{-1, 1, 0}, front, {0, 1}},
+                                              {{1, 1, 0}, front, {1, 1}}}};
+    const Color seeThrough = Color::white().withAlpha(0.5F);
+    for (const Material& material :
+         {Material{.color = Color::white()}, Material{.color = Color::white(), .sprite = sprite},
+          Material{.color = seeThrough}, Material{.color = seeThrough, .sprite = sprite}}) {
+        mesh.addGrid(material, 2, corners);
+    }
+    constexpr IVec2 SIZE(8);
+    for (int frame = 0; frame <= STILL_BANDS; ++frame) {
+        scratch.picture(Mat4(1), SIZE, {});
+    }
+}
+
 Mesh& MeshRenderer::startNewMesh() {
     isMeshNew = true;
     mesh.clear();

@@ -19,6 +19,11 @@ public:
         std::vector<Light*> lights;
     };
 
+    // Draws a small mesh of every pass, with and without this sprite, in every way that a picture is drawn. The
+    // software renderer makes the machine code of a shader at its first draw with each kind of target and texture,
+    // which would otherwise hold up the first picture of a room by a tenth of a second.
+    static void prepare(const Sprite& sprite);
+
     // Empty, for the caller to fill.
     Mesh& startNewMesh();
     // The current render target stays current.

@@ -76,6 +76,16 @@ TEST_F(MeshTest, AWindowShowsANewGroupAtOnceAndGetsItsSmoothEdgesAFewFramesLater
     EXPECT_LT(differences, std::ssize(taken) / 50) << "and differs nowhere else";
 }
 
+TEST_F(MeshTest, APreparerShowsNothingAndLeavesWhatIsDrawnAfterItAsItWas) {
+    instantiate(R"(
+<Canvas>
+  <MeshPreparer sprite="White"/>
+  <Image sprite="White" color="#ff0000/0.5" size="400 300"/>
+</Canvas>)");
+    const Bitmap preparing = screenshot();
+    EXPECT_EQ(preparing.pixels, screenshot().pixels);
+}
+
 TEST_F(MeshTest, SeeThroughShapesLieInTheOrderOfTheTreeWhateverTheirTextures) {
     find("camera").parent()->destroy();
     instantiate(R"(

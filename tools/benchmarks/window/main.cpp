@@ -23,9 +23,9 @@ namespace {
 
 constexpr double WATCH_SECONDS = 2;
 
-// Is drawn whenever its node can be seen.
+// Counts the frames in which its node is drawn and not hidden by the curtain.
 struct FrameCounter : Graphic {
-    void draw(Painter& /*painter*/) override { ++frames; }
+    void draw(Painter& /*painter*/) override { frames += Loading::isFullyDown() ? 0 : 1; }
 
     int frames = 0;
 };
