@@ -11,8 +11,9 @@
 #include "online/AnalyticsEvent.h"
 #include "online/api/APIManager.h"
 #include "online/api/GameEnv.h"
-#include "online/api/RetryPause.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/player/PlayerData.h"
+#include "platform/Platform.h"
 #include "presentation/mascot/PipkinDialog.h"
 #include "presentation/sound/Sound.h"
 #include "shell/menu/MainMenu.h"
@@ -28,8 +29,7 @@ constexpr float ZOOM_OUT_SECONDS = 2;
 constexpr float GLOW_RAMP_SECONDS = 0.5f;
 constexpr float GLOW_HOLD_SECONDS = 0.25f;
 constexpr float FINISHED_PAUSE_SECONDS = 1;
-// While the books are on the shelves, a placing without an answer is asked after this often before they are taken back.
-constexpr int RESENDS = 2;
+constexpr const char* COMMAND = "placeLibraryBooks";
 
 std::string congratulations(const LibrarySubject& finished, const LibrarySubject& next) {
     const std::string outlook = next.index == LibrarySubject::enumIndex::NO_MORE
@@ -58,7 +58,8 @@ Task<> LibraryViewUI::placeAllBooks() {
     animatedBooks.clear();
     serverCallStatus = ServerCallStatus::PENDING;
     refreshInteractibleUI();
-    sendPlacing();
+    // One whose answer went astray is sent again as it was, so that the server's first answer settles it.
+    APIManager::call(COMMAND, {this, &LibraryViewUI::placeLibraryBooksCallback});
     std::int64_t booksLeft = PlayerData::getBalance(PlayerStat::books);
     placedBookTimer.emplace(ZOOM_OUT_SECONDS);
     placedBookshelfIndex = -1;
@@ -76,14 +77,6 @@ Task<> LibraryViewUI::placeAllBooks() {
         co_await waitSeconds(BOOK_PAUSE_SECONDS);
     }
     co_await waitUntil([this] { return serverCallStatus != ServerCallStatus::PENDING; });
-    for (int resends = 1; resends <= RESENDS && serverCallStatus == ServerCallStatus::FAILURE; ++resends) {
-        co_await waitSeconds(static_cast<float>(RetryPause::secondsAfter(resends)));
-        if (!GameEnv::shouldBeAbleToReachServer()) {
-            break;
-        }
-        sendPlacing();
-        co_await waitUntil([this] { return serverCallStatus != ServerCallStatus::PENDING; });
-    }
 
     placeAllBooksRoutine.reset();
     if (serverCallStatus == ServerCallStatus::FAILURE) {
@@ -111,27 +104,45 @@ void LibraryViewUI::stopPlaceAllBooksRoutine() {
     placedBookshelfIndex = -1;
 }
 
-void LibraryViewUI::sendPlacing() {
-    // One of another player, who has since signed out, is no longer this player's to settle.
-    if (unsettledRequest.empty() ||
-        APIManager::getRequestJSON(unsettledRequest).getValue("playerId", "") != PlayerData::playerId) {
-        unsettledRequest = APIManager::makeRawDataString("placeLibraryBooks");
-    }
-    serverCallStatus = ServerCallStatus::PENDING;
-    APIManager::callWithRawData(unsettledRequest, {this, &LibraryViewUI::placeLibraryBooksCallback});
-}
-
-bool LibraryViewUI::placeLibraryBooksCallback(const std::string& request, const JSON& reply, bool success) {
-    if (success && request == unsettledRequest) {
-        unsettledRequest.clear();
-    }
+bool LibraryViewUI::placeLibraryBooksCallback(const std::string& /*request*/, const JSON& reply, bool success) {
     serverCallStatus = success ? ServerCallStatus::SUCCESS : ServerCallStatus::FAILURE;
     if (success && isActive()) {
         startRoutine(waitToFinishPlacingBooks(reply));
     } else if (success && reply) {
         // The screen has been closed meanwhile, and the top bar is to show what the server holds.
         takeBalances(reply);
+        rememberFilledRoom(reply);
     }
+    return true;
+}
+
+void LibraryViewUI::init() {
+    UnsettledCalls::hearLateAnswers(COMMAND, &LibraryViewUI::rememberFilledRoom);
+}
+
+void LibraryViewUI::rememberFilledRoom(const JSON& reply) {
+    const LibrarySubject* next = LibrarySubject::find(reply.getValue("librarySubject", std::int64_t{-1}));
+    if (reply.getValue("didFinishSubject", false) && next && next->getPrevious()) {
+        Preferences& preferences = Platform::preferences();
+        preferences.setInt(FILLED_ROOM_PREFERENCE, static_cast<int>(next->getPrevious()->index));
+        preferences.save();
+    }
+}
+
+bool LibraryViewUI::congratulateOnFilledRoom() {
+    Preferences& preferences = Platform::preferences();
+    if (!preferences.hasKey(FILLED_ROOM_PREFERENCE)) {
+        return false;
+    }
+    const LibrarySubject* filled =
+        LibrarySubject::find(static_cast<std::int64_t>(preferences.getInt(FILLED_ROOM_PREFERENCE)));
+    preferences.deleteKey(FILLED_ROOM_PREFERENCE);
+    preferences.save();
+    // Another player's, who has since signed out, may not be full for this one.
+    if (!filled || !filled->isFilled()) {
+        return false;
+    }
+    congratulate(*filled);
     return true;
 }
 
@@ -202,8 +213,7 @@ Task<> LibraryViewUI::rampAnimatedBookGlowAlpha(bool isRampingUp) {
 
 Task<> LibraryViewUI::finishedSubject() {
     const LibrarySubject& next = LibrarySubject::current();
-    previousSubject = next.getPrevious() ? next.getPrevious() : subject;
-    AnalyticsEvent::send("librarySubjectFinished", {{"userLevel", static_cast<int>(previousSubject->index)}});
+    const LibrarySubject& finished = next.getPrevious() ? *next.getPrevious() : *subject;
     co_await waitUntil([this] { return !view3D->isFlyingBooks(); });
     co_await waitSeconds(FINISHED_PAUSE_SECONDS);
     placeAllBooksRoutine.reset();
@@ -211,10 +221,16 @@ Task<> LibraryViewUI::finishedSubject() {
     co_await nextFrame();
 
     hide();
-    PipkinDialog::show(congratulations(*previousSubject, next), "",
-                       {this, &LibraryViewUI::finishSubjectPipkinCallback});
+    congratulate(finished);
+}
+
+void LibraryViewUI::congratulate(const LibrarySubject& finished) {
+    const LibrarySubject& next = LibrarySubject::current();
+    previousSubject = &finished;
+    AnalyticsEvent::send("librarySubjectFinished", {{"userLevel", static_cast<int>(finished.index)}});
+    PipkinDialog::show(congratulations(finished, next), "", {this, &LibraryViewUI::finishSubjectPipkinCallback});
     std::vector<Sound::NameOrAsset> series{"Congratulations"};
-    for (const std::string& line : {previousSubject->finishedSound, next.unlockedSound}) {
+    for (const std::string& line : {finished.finishedSound, next.unlockedSound}) {
         if (!line.empty()) {
             series.emplace_back(line);
         }

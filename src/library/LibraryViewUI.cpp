@@ -53,7 +53,7 @@ void LibraryViewUI::update() {
 }
 
 void LibraryViewUI::show(const LibrarySubject* newSubject) {
-    if (!newSubject || newSubject == subject) {
+    if (!newSubject || newSubject == subject || (!subject && congratulateOnFilledRoom())) {
         return;
     }
     if (!PlayerData::didVisitLibrary()) {

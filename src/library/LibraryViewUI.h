@@ -20,6 +20,12 @@ class LibraryViewUI : public Component {
 public:
     enum class ServerCallStatus { PENDING, SUCCESS, FAILURE };
 
+    // A room that a placing filled while the screen couldn't celebrate it, to be celebrated when it next opens.
+    static constexpr const char* FILLED_ROOM_PREFERENCE = "library_filled_room";
+
+    // Once at start-up: a placing sent again then may bring news of a filled room.
+    static void init();
+
     Ref<LibraryView3D> view3D;
     // Null while the screen is hidden.
     const LibrarySubject* subject = nullptr;
@@ -54,8 +60,11 @@ private:
     Task<> placeAllBooks();
     void followBookshelf(int index);
     void stopPlaceAllBooksRoutine();
-    void sendPlacing();
     static void takeBalances(const JSON& reply);
+    static void rememberFilledRoom(const JSON& reply);
+    // Whether the page for a room filled while the screen was away is shown, in place of opening a room.
+    bool congratulateOnFilledRoom();
+    void congratulate(const LibrarySubject& finished);
     Task<> waitToFinishPlacingBooks(JSON reply);
     void matchShelvesTo(std::int64_t booksPlaced);
     Task<> finishAnimatingAllBooks();
@@ -76,9 +85,6 @@ private:
     int placedBookshelfIndex = -1;
     std::optional<GameTimer> placedBookTimer;
     ServerCallStatus serverCallStatus = ServerCallStatus::PENDING;
-    // The request of a placing that has had no answer. The server may have carried it out, so it is sent again as it
-    // is, and the first answer, which the server keeps, settles it.
-    std::string unsettledRequest;
     std::vector<Ref<LibraryBook>> animatedBooks;
     const LibrarySubject* previousSubject = nullptr;
 };

@@ -74,6 +74,7 @@ void initServices() {
     Letter::init();
     BadgeType::init();
     LibrarySubject::init();
+    LibraryViewUI::init();
     RatingDialog::initPrefs();
 }
 

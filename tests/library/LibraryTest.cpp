@@ -1,6 +1,7 @@
 // The library as a player uses it, against the real server.
 #include "library/LibraryViewUI.h"
 #include "library/room/LibraryView3D.h"
+#include "online/api/APIManager.h"
 #include "shell/menu/MainMenu.h"
 #include "support/WholeGameTest.h"
 
@@ -133,8 +134,7 @@ TEST_F(LibraryTest, TheLastRoomOpensAgainOnceItIsFinished) {
 
 TEST_F(LibraryTest, AFailedCallTakesTheBooksBack) {
     openLibrary(0, 10, 4);
-    // It is asked twice more while the books are on the shelves.
-    spoil("placeLibraryBooks", "error", 3);
+    spoil("placeLibraryBooks", "error");
     allowWarning("placeLibraryBooks");
     choose("text:Place Books");
     EXPECT_EQ(room(), "");
@@ -170,6 +170,30 @@ TEST_F(LibraryTest, APlacingWhoseAnswersWereLostIsSettledByTheNextPress) {
     EXPECT_EQ(room(), "Mystery 178");
     choose("text:Place Books");
     expectYoungAdultUnlocked();
+}
+
+// The server filled the room, every answer was lost, and the app was killed. The restart asks after the placing, and
+// the library celebrates the filled room when it next opens.
+TEST_F(LibraryTest, ARoomFilledByAPlacingLostBeforeAKillIsCelebratedWhenTheLibraryNextOpens) {
+    signUp("main", {{"balances", Dictionary{{"librarySubject", 0}, {"booksPlaced", 178}, {"books", 5}}}});
+    spoil("placeLibraryBooks", "lost", 1 + APIManager::MAX_RESENDS);
+    allowWarning("placeLibraryBooks");
+    DriverProcess& earlier = launchProcess("main");
+    earlier.choose("node:Library Button");
+    earlier.choose("text:Place Books");
+    earlier.waitFor("text:take your books back off the shelves");
+    earlier.kill();
+
+    launch();
+    settle();
+    EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(1, 0, 3));
+    EXPECT_EQ(room(), "");
+    choose("node:Library Button");
+    expectYoungAdultUnlocked();
+    // Only once.
+    choose("node:Close Button");
+    choose("node:Library Button");
+    EXPECT_EQ(room(), "Young Adult 0");
 }
 
 TEST_F(LibraryTest, WithoutANetworkNothingIsPlaced) {

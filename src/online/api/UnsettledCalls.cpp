@@ -2,9 +2,11 @@
 
 #include "common/json/JSON.h"
 #include "online/api/APIManager.h"
+#include "online/player/PlayerData.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -27,6 +29,7 @@ const std::set<std::string_view, std::less<>> KEPT_COMMANDS{"joinMatch",
                                                             "addCurrency"};
 
 std::optional<std::vector<std::string>> loaded;
+std::map<std::string, std::function<void(const JSON& reply)>, std::less<>> lateListeners;
 
 std::vector<std::string>& texts() {
     if (!loaded) {
@@ -91,11 +94,34 @@ std::vector<std::string> all() {
     return texts();
 }
 
+std::optional<Dictionary> keptArgs(std::string_view command) {
+    for (const std::string& text : texts()) {
+        const JSON request(text, false);
+        if (request.getValue("command", "") == command && request.getValue("playerId", "") == PlayerData::playerId) {
+            Dictionary args = request.getStringObjectDict();
+            args.erase("callId");
+            return args;
+        }
+    }
+    return std::nullopt;
+}
+
+void hearLateAnswers(std::string command, std::function<void(const JSON& reply)> handler) {
+    lateListeners[std::move(command)] = std::move(handler);
+}
+
 void sendAll() {
     for (const std::string& data : all()) {
         if (!APIManager::isAwaitingReply(data)) {
-            // What they did shows in whatever answer comes after them.
-            APIManager::callWithRawData(data, {UNOWNED, [](const std::string&, const JSON&, bool) { return false; }});
+            // What they did to balances shows in whatever answer comes after them.
+            const auto onReply = [](const std::string& request, const JSON& reply, bool success) {
+                const auto listener = lateListeners.find(JSON(request, false).getValue("command", ""));
+                if (success && reply && listener != lateListeners.end()) {
+                    listener->second(reply);
+                }
+                return false;
+            };
+            APIManager::callWithRawData(data, {UNOWNED, onReply});
         }
     }
 }

@@ -3,6 +3,10 @@
 // finds its first answer there. A request that asks for the same again is sent as the kept text, so it is done once.
 #pragma once
 
+#include "common/json/JSON.h"
+
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +25,11 @@ void forget(const std::string& data);
 // The kept text that asks for just what `data` asks, or else `data`.
 std::string inPlaceOf(std::string data);
 std::vector<std::string> all();
+// The arguments of the current player's kept request of this command, such that calling it with them sends that text.
+std::optional<Dictionary> keptArgs(std::string_view command);
+
+// Hears the answers to the kept texts of a command that sendAll sends, when whoever first sent them has long gone.
+void hearLateAnswers(std::string command, std::function<void(const JSON& reply)> handler);
 
 // Sends every kept text again, ahead of whatever is sent after this; an answer that still goes astray keeps it.
 void sendAll();

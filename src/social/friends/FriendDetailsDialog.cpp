@@ -5,17 +5,14 @@
 #include "engine/text/RichText.h"
 #include "online/AnalyticsEvent.h"
 #include "online/Screens.h"
-#include "online/api/APIManager.h"
 #include "online/api/BusyCall.h"
-#include "online/api/GameEnv.h"
-#include "online/api/RetryPause.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/player/CoinText.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/dialogs/Message.h"
-#include "presentation/dialogs/PleaseWaitDialog.h"
 #include "presentation/sound/Sound.h"
 #include "shell/Main.h"
 #include "shell/menu/MainMenu.h"
@@ -48,69 +45,20 @@ void sendCoinCall(BusyCall call, const Friend& to, const Dictionary& pickerResul
     call.send();
 }
 
-constexpr int GIFT_RESENDS = 2;
-constexpr const char* GIFT_FAILURE = "Server error while trying to send coin gift.";
-
-// A gift whose answer was lost may have been carried out. Its very text goes again, so that the server's first answer,
-// which it keeps, settles it; and until then no other gift is sent, which would be paid on top.
-std::string& unsettledGift() {
-    static std::string request;
-    return request;
-}
-
-void takeGiftAnswer(const JSON& reply) {
-    if (const std::string reason = reply.getValue("failedReason", ""); !reason.empty()) {
-        AlertDialog::showAlert(fmt::format("Gift failed.\n{0}", RichText::escape(reason)), "Failed");
-    } else {
-        Sound::play("Send Coin Gift");
-        Message::show("Coin gift sent!");
-    }
-    PlayerData::setStatBalanceFromResponse(reply);
-}
-
-Task<> resendGiftLater(PleaseWaitDialog::Handle busy, int failures);
-
-void sendGift(PleaseWaitDialog::Handle busy, int failures) {
-    const auto onReply = [busy, failures](const std::string& request, const JSON& reply, bool success) {
-        if (!success && request == unsettledGift() && failures < GIFT_RESENDS && GameEnv::shouldBeAbleToReachServer()) {
-            Main::instance->startRoutine(resendGiftLater(busy, failures + 1));
-            return true;
-        }
-        busy.close();
-        if (!success) {
-            AlertDialog::showAlert(GIFT_FAILURE);
-            return true;
-        }
-        if (request == unsettledGift()) {
-            unsettledGift().clear();
-        }
-        if (reply) {
-            takeGiftAnswer(reply);
-        }
-        return true;
-    };
-    APIManager::callWithRawData(unsettledGift(), {UNOWNED, onReply});
-}
-
-Task<> resendGiftLater(PleaseWaitDialog::Handle busy, int failures) {
-    co_await waitSeconds(static_cast<float>(RetryPause::secondsAfter(failures)));
-    sendGift(busy, failures);
-}
-
-// One of another player, who has since signed out, is no longer this player's to settle.
-bool isGiftUnsettled() {
-    std::string& request = unsettledGift();
-    if (!request.empty() && APIManager::getRequestJSON(request).getValue("playerId", "") != PlayerData::playerId) {
-        request.clear();
-    }
-    return !request.empty();
-}
-
 Callback<void(const JSON&)> announcement(const char* sound, const char* toast) {
     return {UNOWNED, [sound, toast](const JSON&) {
                 Sound::play(sound);
                 Message::show(toast);
             }};
+}
+
+BusyCall giftCall() {
+    return {.busyText = "Sending Coins...",
+            .command = "giftCurrency",
+            .failureMessage = "Server error while trying to send coin gift.",
+            .refusalMessage = "Gift failed.\n{0}",
+            .takesBalance = true,
+            .onGranted = announcement("Send Coin Gift", "Coin gift sent!")};
 }
 
 } // namespace
@@ -187,8 +135,12 @@ void FriendDetailsDialog::requestCallback(const std::string& friendId, const JSO
 }
 
 void FriendDetailsDialog::sendCoinsClicked() {
-    if (isGiftUnsettled()) {
-        sendGift(PleaseWaitDialog::show("Sending Coins..."), 0);
+    // A gift whose answer went astray may have been paid. Until the server's first answer settles it, asking for a gift
+    // asks after that one, so that no other is paid on top.
+    if (std::optional<Dictionary> unsettled = UnsettledCalls::keptArgs("giftCurrency")) {
+        BusyCall call = giftCall();
+        call.args = std::move(*unsettled);
+        call.send();
         return;
     }
     std::vector<std::int64_t> affordable = possibleGiftAmounts;
@@ -204,15 +156,7 @@ void FriendDetailsDialog::sendCoinsClicked() {
 }
 
 void FriendDetailsDialog::giftAmountPicked(const Dictionary& result) {
-    const auto amount = DictionaryExt::getValueWithDefault(result, "value", std::int64_t{0});
-    if (amount == 0) {
-        return;
-    }
-    AnalyticsEvent::send("giftCurrency",
-                         {{"toPlayerId", player->playerId}, {"currency", "coins"}, {"currencyAmount", amount}});
-    unsettledGift() = APIManager::makeRawDataString(
-        "giftCurrency", {{"friendId", player->playerId}, {"currency", "coins"}, {"amount", amount}});
-    sendGift(PleaseWaitDialog::show("Sending Coins..."), 0);
+    sendCoinCall(giftCall(), *player, result);
 }
 
 void FriendDetailsDialog::requestCoinsClicked() {
