@@ -16,6 +16,7 @@
 #include "shell/Main.h"
 #include "shell/flyers/CoinMeterBox.h"
 #include "social/settings/SettingsDialog.h"
+#include "social/store/PurchasingDialog.h"
 #include "wordguess/DailyChallenge.h"
 #include "wordguess/dialogs/WordGuessInGameDialog.h"
 #include "wordguess/grid/WordGuessDraggedLetter.h"
@@ -51,6 +52,14 @@ std::string WordGuess::dailyBonusClientDate() {
 
 bool WordGuess::isDailyBonusAvailable() {
     return dailyBonusClientDate() != PlayerData::lastDailyChallengeDate();
+}
+
+bool WordGuess::offerCoinsIfShort() {
+    if (isDailyBonusAvailable() || PlayerData::getBalance(PlayerStat::coins) >= wager()) {
+        return false;
+    }
+    PurchasingDialog::showDialog(wager(), "play a word guess challenge");
+    return true;
 }
 
 void WordGuess::awake() {
@@ -130,6 +139,9 @@ void WordGuess::settingsClicked() {
 }
 
 void WordGuess::playGameClicked() {
+    if (offerCoinsIfShort()) {
+        return;
+    }
     Sound::play("Place Wager");
     resultsBox->setActive(false);
     Main::startWordGuessOnServer(true);

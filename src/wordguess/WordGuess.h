@@ -37,6 +37,8 @@ public:
     static std::string dailyBonusClientDate();
     // Whether today's free game is still to be played.
     static bool isDailyBonusAvailable();
+    // Opens the coin store, and says so, when the player can't pay for the next game.
+    static bool offerCoinsIfShort();
 
     Ref<WordGuessGrid> grid;
 

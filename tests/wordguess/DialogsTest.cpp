@@ -21,6 +21,18 @@ TEST_F(WordGuessDialogs, TheIntroOffersTheStoreToAPlayerShortOfTheWager) {
     EXPECT_THAT(requests("startBonusGame"), IsEmpty());
 }
 
+TEST_F(WordGuessDialogs, PlayingAgainWithTooFewCoinsOffersTheStore) {
+    launchToMenu({{"balances", Dictionary{{"coins", 0}}}});
+    start();
+    guess({"STARE", "LOGIC", "BUILD", "GUILT", "QUICK", "QUILT"});
+    collectPrize();
+    ASSERT_TRUE(shows("Bigger Prizes"));
+    ASSERT_LT(PlayerData::getBalance(PlayerStat::coins), WordGuess::wager());
+    choose("node:Play Again Button");
+    EXPECT_THAT(dialogs(), ElementsAre("Purchasing Dialog"));
+    EXPECT_THAT(requests("startBonusGame"), SizeIs(1));
+}
+
 TEST_F(WordGuessDialogs, TwoQuickTapsStartOneGameEvenWithTooFewPrizes) {
     server().control("configure", {{"system", Dictionary{{"dailyBonusWordGuessPrizes", ValueList{7, 4321}}}}});
     launchToMenu();

@@ -5,7 +5,6 @@
 #include "online/player/CoinText.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/Loading.h"
-#include "social/store/PurchasingDialog.h"
 #include "wordguess/DailyChallenge.h"
 #include "wordguess/WordGuess.h"
 #include "wordguess/dialogs/WordGuessStatsDialog.h"
@@ -60,8 +59,7 @@ Task<> WordGuessIntroDialog::initGrid() {
 }
 
 Task<> WordGuessIntroDialog::startClicked() {
-    if (!WordGuess::isDailyBonusAvailable() && PlayerData::getBalance(PlayerStat::coins) < WordGuess::wager()) {
-        PurchasingDialog::showDialog(WordGuess::wager(), "play a word guess challenge");
+    if (WordGuess::offerCoinsIfShort()) {
         co_return;
     }
     if (isClosing || std::exchange(didStart, true)) {
