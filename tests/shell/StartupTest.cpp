@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
+#include "engine/render/Image.h"
 #include "game/Game.h"
+#include "harness/ScreenQueries.h"
 #include "online/api/APIManager.h"
 #include "online/api/GameEnv.h"
 #include "online/player/PlayerData.h"
@@ -137,6 +139,16 @@ TEST_F(StartupTest, ProductionReadsTheStatusDocumentAndTakesOnlyAHostNameFromIt)
     EXPECT_TRUE(isAtMenu());
 }
 
+// The line icon of the notice that stands in for the menu.
+std::string noticeIcon() {
+    for (const Image* image : ScreenQueries::activeNode("Offline Screen")->getComponentsInChildren<Image>()) {
+        if (image->sprite.name().starts_with("Icon ")) {
+            return image->sprite.name();
+        }
+    }
+    return "";
+}
+
 TEST_F(StartupTest, MaintenanceShowsTheLatestMessageUntilItIsOver) {
     const auto setState = [this](bool isDown, const char* message) {
         const Dictionary state{{"isDown", isDown}, {"downMessage", message}};
@@ -146,6 +158,7 @@ TEST_F(StartupTest, MaintenanceShowsTheLatestMessageUntilItIsOver) {
     setState(true, "");
     launchToMenu();
     EXPECT_TRUE(shows("The server is temporarily unavailable due to maintenance."));
+    EXPECT_EQ(noticeIcon(), "Icon Maintenance");
 
     for (const char* message : {"Dusting the <b>shelves.", ""}) {
         setState(true, message);
@@ -157,6 +170,10 @@ TEST_F(StartupTest, MaintenanceShowsTheLatestMessageUntilItIsOver) {
     setState(false, "");
     choose("text:Retry");
     EXPECT_TRUE(isAtMenu());
+
+    network(false);
+    stayAway(301);
+    EXPECT_EQ(noticeIcon(), "Icon Offline");
 }
 
 TEST_F(StartupTest, TheVersionGateOffersAnUpdateOrInsistsOnIt) {

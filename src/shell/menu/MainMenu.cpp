@@ -3,6 +3,7 @@
 #include "common/text/Text.h"
 #include "engine/core/Time.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -43,7 +44,8 @@ DESCRIBE(MainMenu) {
     FIELDS(topCommon, pipkin, home, playerNameAvatarBox, playerNameInput, friendAvatar, badgesScroller, playButton);
     FIELDS(ftueElements, ftueCheckmarks, wordGuessButtonLabels, dailyBonusButton, wordGuessButton, ftueWordGuessButton);
     FIELDS(reportingResults, updateAvailableButton, updateRequiredMessage, signedOutMessage, createNewPlayerButton);
-    FIELDS(libraryView, gameDownMessage, gameDownLabel, gameDownButtons);
+    FIELDS(libraryView, gameDownMessage, gameDownLabel, gameDownIcon, noConnectionSprite, maintenanceSprite,
+           gameDownButtons);
     HANDLERS(startGameClicked, playerNameChanged, settingsClicked, updateClicked, visitClicked, privacyPolicyClicked);
     HANDLERS(dailyBonusGameClicked, offlineWordGuessClicked);
     HANDLERS(offlineGameClicked, retryConnectionClicked, createNewPlayerClicked, signInClicked, avatarClicked);

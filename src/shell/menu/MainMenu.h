@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/json/JSON.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace brackwell {
@@ -11,6 +12,7 @@ class BadgesScoller;
 class Button;
 class CanvasGroup;
 class FriendAvatar;
+class Image;
 class Label;
 class LibraryViewUI;
 class TextField;
@@ -108,6 +110,9 @@ private:
     Ref<Button> createNewPlayerButton;
     Ref<Node> gameDownMessage;
     Ref<Label> gameDownLabel;
+    // A server down for maintenance must not look like the player's own network being down.
+    Ref<Image> gameDownIcon;
+    Sprite noConnectionSprite, maintenanceSprite;
     Ref<CanvasGroup> gameDownButtons;
     Ref<Node> updateRequiredMessage;
 };

@@ -2,6 +2,7 @@
 // which each of its outcomes hides.
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "online/AnalyticsEvent.h"
@@ -160,6 +161,8 @@ void MainMenu::giveUpStartup(std::string message) {
 
 bool MainMenu::noConnectionFound(std::string message) {
     Dialog::killAllDialogs();
+    // Only the server's own notice of being down comes with a text.
+    gameDownIcon->setSprite(message.empty() ? noConnectionSprite : maintenanceSprite);
     if (message.empty()) {
         message = Platform::isNetworkReachable() ? "The server couldn't be reached." : "No internet detected.";
     }

@@ -54,6 +54,12 @@ void offline(Scenario& app) {
     app.settle();
 }
 
+void maintenance(Scenario& app) {
+    offline(app);
+    MainMenu::instance->noConnectionFound("The server is temporarily unavailable due to maintenance.");
+    app.settle();
+}
+
 void signedOut(Scenario& app) {
     app.preferences().setInt("is_signed_out", 1);
     offline(app);
@@ -83,6 +89,7 @@ const GalleryEntry WELCOME{"shell-welcome", welcome};
 const GalleryEntry TUTORIAL_MENU{"shell-menu-tutorial", tutorialMenu};
 const GalleryEntry FLYING_COINS{"shell-flying-coins", flyingCoins};
 const GalleryEntry OFFLINE{"shell-offline", offline};
+const GalleryEntry MAINTENANCE{"shell-maintenance", maintenance};
 const GalleryEntry SIGNED_OUT{"shell-signed-out", signedOut};
 const GalleryEntry UPDATE_REQUIRED{"shell-update-required", updateRequired};
 const GalleryEntry CURTAIN{"shell-curtain", curtainWithHint};
