@@ -26,8 +26,6 @@ constexpr int WORD_MULTIPLIER_POINTS = 3;
 constexpr int LINE_BENEFIT_POINTS = 3;
 constexpr int BOMB_POINTS = 6;
 
-constexpr float HAND_RETURN_SECONDS = 1.5f;
-
 // A very quick tap is over within one frame. A touch on a dialog is not meant for the lesson beneath it.
 bool isLessonTouched() {
     return (TouchInput::isTouching() || Input::wasPointerPressed()) && !Dialog::isShowing();

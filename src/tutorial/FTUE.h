@@ -77,6 +77,8 @@ private:
     Task<> askForWord(Line line);
 
     Task<> waitForTouch(bool waitForRelease);
+    // How long the hand stays away after a touch that did not do what it showed.
+    static constexpr float HAND_RETURN_SECONDS = 1.5f;
     // Looks again at each of the game's events, since the one that comes next need not be the one that is meant.
     Task<> waitToContinue(std::function<bool()> hasHappened);
     // Keeps the board as it is while something plays out.

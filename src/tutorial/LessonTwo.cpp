@@ -153,16 +153,23 @@ Task<> FTUE::introduceMeter(ImageFillCollectionMeter* meter, Line line) {
 
 Task<> FTUE::teachBenefit(ImageFillCollectionMeter* meter, Line line, float secondsAfterUse) {
     co_await waitUntil([meter] { return meter->isActiveFromFull(); });
-    co_await waitUntil([this, meter] { return !isPlayerBusy() || !meter->isActiveFromFull(); });
-    // A player who has used it unasked need not fill it again.
-    if (meter->isActiveFromFull()) {
+    // A player who has used it unasked need not fill it again. One who touched the board instead of the meter is
+    // shown it again once the finger has gone and the board has come to rest.
+    while (true) {
+        co_await waitUntil([this, meter] { return !isPlayerBusy() || !meter->isActiveFromFull(); });
+        if (!meter->isActiveFromFull()) {
+            break;
+        }
         stage->highlightCircle(meter->node());
         highlightGrid();
         setPipkinText(line);
         stage->showHand(meter->node(), cellAt(BENEFIT_TARGET));
         co_await waitForTouch(false);
         hide();
-        co_await waitUntil([meter] { return !meter->isActiveFromFull(); });
+        co_await waitUntil([] { return !TouchInput::isTouching(); });
+        if (meter->isActiveFromFull()) {
+            co_await waitSeconds(HAND_RETURN_SECONDS);
+        }
     }
     isWatchingBenefit = true;
     co_await waitRealSeconds(secondsAfterUse);

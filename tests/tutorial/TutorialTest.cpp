@@ -149,6 +149,19 @@ TEST_F(TutorialTest, OnlyTheTaughtPairCanBeSwappedAndTheHandComesBack) {
     EXPECT_TRUE(stage().isHandShowing());
 }
 
+TEST_F(TutorialTest, AMeterPromptPutAwayByATouchOnTheBoardComesBack) {
+    begin(2);
+    pupil.playUntil("Now that the red");
+    tap("cell:0,0");
+    settle();
+    EXPECT_EQ(Pupil::pipkinText(), "");
+    EXPECT_FALSE(stage().isHandShowing());
+    wait(2);
+    EXPECT_THAT(Pupil::pipkinText(), StartsWith("Now that the red"));
+    EXPECT_TRUE(stage().isHandShowing());
+    pupil.playUntil("Matching blue");
+}
+
 TEST_F(TutorialTest, SwipingThroughEveryAnimationDoesNotSpoilLessonOnesBoard) {
     begin(1);
     const auto isScriptOver = [] { return ScreenQueries::activeNode("Top Hint") != nullptr; };
