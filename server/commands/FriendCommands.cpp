@@ -8,7 +8,8 @@
 namespace brackwell::server {
 namespace {
 
-constexpr size_t MAX_MESSAGE_BYTES = 2000;
+// The chat field takes 200 characters, and a character is at most 4 bytes. Anything longer no player could type.
+constexpr size_t MAX_MESSAGE_BYTES = 800;
 // A scanned code may hold anything.
 constexpr size_t MAX_SCANNED_BYTES = 8192;
 constexpr int64_t MAX_GIFT = 1'000'000;

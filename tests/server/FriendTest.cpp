@@ -81,6 +81,12 @@ TEST_F(ServerFriends, ChatDeliversEachMessageOnceEvenWithinOneSecond) {
     ASSERT_EQ(newer.size(), 1u);
     EXPECT_EQ(newer[0].getValue("id", ""), "two");
 
+    const auto withText = [&](const std::string& text) {
+        return Dictionary{{"messageId", "long"}, {"toPlayerId", bob}, {"message", text}};
+    };
+    error(ann, "sendPlayerMessage", withText(std::string(801, 'w')));
+    ok(ann, "sendPlayerMessage", withText(std::string(800, 'w')));
+
     EXPECT_TRUE(fetch(bob, {{"sendMessages", "0"}}).empty());
     EXPECT_TRUE(fetch(makePlayer()).empty());
     control.advanceClock(8 * Calendar::DAY);

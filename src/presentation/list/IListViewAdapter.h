@@ -13,6 +13,8 @@ public:
     virtual ListItem* CreateItem() = 0;
     // Fills the row from the entry at item.Position.
     virtual void SetItemContent(ListItem& item) = 0;
+    // For a list whose rows differ: the room that the entry's row takes, gap included. 0 is the list's own row height.
+    virtual float itemHeight(int /*index*/) const { return 0; }
 };
 
 } // namespace brackwell

@@ -13,14 +13,18 @@ DESCRIBE(RecycledListView) {
 void RecycledListView::init(IListViewAdapter& owner, float rowHeight) {
     adapter = &owner;
     itemHeight = rowHeight;
-    inverseItemHeight = 1 / rowHeight;
 }
 
 void RecycledListView::UpdateList() {
     if (!adapter) {
         return;
     }
-    contentTransform().setSizeDelta({0, std::max(1.0f, itemHeight * static_cast<float>(adapter->itemCount()))});
+    rowTops.resize(1);
+    for (int index = 0; index < adapter->itemCount(); ++index) {
+        const float height = adapter->itemHeight(index);
+        rowTops.push_back(rowTops.back() + (height > 0 ? height : itemHeight));
+    }
+    contentTransform().setSizeDelta({0, std::max(1.0f, rowTops.back())});
     // A list that has become shorter pulls its scroll position in before its rows are chosen.
     scrollRect().refresh();
     viewportHeight = currentViewportHeight();
@@ -33,18 +37,16 @@ void RecycledListView::UpdateItemsInTheList(bool updateAllVisibleItems) {
     }
     // The window takes in one unit more on either side.
     const float y = contentTransform().anchoredPosition().y;
-    const int top = std::max(static_cast<int>((y - 1) * inverseItemHeight), 0);
-    const int bottom =
-        std::min(static_cast<int>((y - 1 + viewportHeight + 2) * inverseItemHeight), adapter->itemCount() - 1);
+    const int top = indexAt(y - 1);
+    const int bottom = std::min(indexAt(y - 1 + viewportHeight + 2), adapter->itemCount() - 1);
     releaseRowsOutside(top, bottom);
 
     std::vector<std::pair<int, Ref<ListItem>>> toFill;
     for (int index = top; index <= bottom; ++index) {
         const bool isNew = !items.contains(index);
-        if (isNew) {
-            placeRow(index);
-        }
+        // Rows that differ in height move when one above them changes.
         if (isNew || updateAllVisibleItems) {
+            placeRow(index);
             toFill.emplace_back(index, items[index]);
         }
     }
@@ -98,14 +100,21 @@ void RecycledListView::releaseRowsOutside(int top, int bottom) {
 }
 
 void RecycledListView::placeRow(int index) {
-    if (pooledItems.empty()) {
-        pooledItems.emplace_back(&createRow());
+    if (!items.contains(index)) {
+        if (pooledItems.empty()) {
+            pooledItems.emplace_back(&createRow());
+        }
+        items[index] = pooledItems.back();
+        pooledItems.pop_back();
     }
-    ListItem& row = *pooledItems.back();
-    pooledItems.pop_back();
-    row.node().setAnchoredPosition({1, -static_cast<float>(index) * itemHeight});
+    ListItem& row = *items[index];
+    row.node().setAnchoredPosition({1, -rowTops.at(static_cast<size_t>(index))});
     row.setActive(true);
-    items[index] = &row;
+}
+
+int RecycledListView::indexAt(float y) const {
+    const auto after = std::upper_bound(rowTops.begin(), rowTops.end() - 1, y);
+    return std::max(static_cast<int>(after - rowTops.begin()) - 1, 0);
 }
 
 ListItem& RecycledListView::createRow() {

@@ -1,5 +1,5 @@
-// A vertical list of rows of one height, on the node of a ScrollView. Only the rows in the window are active:
-// those that scroll out wait in a pool, and are filled again as others scroll in.
+// A vertical list of rows, on the node of a ScrollView, all of one height unless the adapter gives each its own. Only
+// the rows in the window are active: those that scroll out wait in a pool, and are filled again as others scroll in.
 #pragma once
 
 #include "engine/ui/Layout.h"
@@ -32,6 +32,8 @@ private:
     float currentViewportHeight() const;
     void releaseRowsOutside(int top, int bottom);
     void placeRow(int index);
+    // The row at that distance below the top of the content.
+    int indexAt(float y) const;
     ListItem& createRow();
 
     // Those of the scroll view, unless set.
@@ -40,7 +42,8 @@ private:
 
     IListViewAdapter* adapter = nullptr;
     float itemHeight = 0;
-    float inverseItemHeight = 0;
+    // Where each row begins, and after them the end of the last.
+    std::vector<float> rowTops{0};
     float viewportHeight = 0;
     std::map<int, Ref<ListItem>> items;
     std::vector<Ref<ListItem>> pooledItems;

@@ -38,8 +38,10 @@ void ChatDialog::init() {
     for (Label* label : {subheaderLabel.get(), noMessagesLabel.get()}) {
         label->setText(fmt::format(fmt::runtime(label->text()), Common::formatNumber(playerMessageDays)));
     }
+    measuringRow = Common::createItemForLayout(*playerMessageListItemTemplate);
     // The list can't be scrolled to its end until it has its height.
     LayoutPass::runNow(node());
+    measuringRow->setActive(false);
     listView->init(*this, playerMessageListItemTemplate->node().size().y + ROW_GAP);
     refreshMessageList();
 }
@@ -50,6 +52,9 @@ void ChatDialog::reShow() {
 }
 
 void ChatDialog::update() {
+    if (listWidth() != measuredWidth) {
+        refreshMessageList();
+    }
     if (!APIManager::isBusy() && refreshTimer.isExpired()) {
         APIManager::forceExpireKeepAliveTimer();
         refreshTimer.reset();
@@ -57,6 +62,10 @@ void ChatDialog::update() {
 }
 
 void ChatDialog::refreshMessageList() {
+    if (listWidth() != measuredWidth) {
+        measuredWidth = listWidth();
+        rowHeights.clear();
+    }
     dataList = PlayerMessage::getMessagesForFriend(player);
     markAsRead();
     noMessagesLabel->setActive(dataList.empty());
@@ -98,7 +107,23 @@ ListItem* ChatDialog::CreateItem() {
 }
 
 void ChatDialog::SetItemContent(ListItem& item) {
-    static_cast<PlayerMessageListItem&>(item).init(dataList.at(static_cast<size_t>(item.Position)));
+    auto& row = static_cast<PlayerMessageListItem&>(item);
+    row.setHeight(itemHeight(item.Position) - ROW_GAP);
+    row.init(dataList.at(static_cast<size_t>(item.Position)));
+}
+
+// However long, a message is shown whole: its bubble grows downwards.
+float ChatDialog::itemHeight(int index) const {
+    const PlayerMessage& message = *dataList.at(static_cast<size_t>(index));
+    auto [entry, isNew] = rowHeights.try_emplace(message.message, 0.0f);
+    if (isNew) {
+        entry->second = measuringRow->heightFor(message.message, measuredWidth) + ROW_GAP;
+    }
+    return entry->second;
+}
+
+float ChatDialog::listWidth() const {
+    return listView->contentTransform().size().x;
 }
 
 } // namespace brackwell

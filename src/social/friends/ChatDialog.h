@@ -6,6 +6,8 @@
 #include "presentation/dialogs/DialogScript.h"
 #include "presentation/list/IListViewAdapter.h"
 
+#include <unordered_map>
+
 namespace brackwell {
 
 class Friend;
@@ -34,6 +36,7 @@ public:
     int itemCount() const override;
     ListItem* CreateItem() override;
     void SetItemContent(ListItem& item) override;
+    float itemHeight(int index) const override;
 
 private:
     DESCRIBED;
@@ -41,6 +44,7 @@ private:
     void init() override;
     void update() override;
     void markAsRead();
+    float listWidth() const;
 
     Ref<Label> headerLabel;
     // The template's texts of these two are formats: {0} is the number of days.
@@ -49,6 +53,12 @@ private:
     Ref<PlayerMessageListItem> playerMessageListItemTemplate;
     Ref<RecycledListView> listView;
     Ref<TextField> inputField;
+
+    // A row that is never shown, laid out once, which measures what each message needs.
+    Ref<PlayerMessageListItem> measuringRow;
+    // Of each text at the list's width of the time, which a new width forgets.
+    mutable std::unordered_map<std::string, float> rowHeights;
+    float measuredWidth = 0;
 
     std::vector<std::shared_ptr<PlayerMessage>> dataList;
     std::shared_ptr<Friend> player;

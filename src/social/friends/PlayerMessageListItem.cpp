@@ -19,6 +19,18 @@ void PlayerMessageListItem::init(PlayerMessagePtr shownMessage) {
     refreshVisual();
 }
 
+float PlayerMessageListItem::heightFor(const std::string& text, float rowWidth) const {
+    const Vec2 rowSize = node().size();
+    const Vec2 box = messageLabel->node().size();
+    messageLabel->setLiteralText(text);
+    const float needed = messageLabel->preferredSize(box.x + rowWidth - rowSize.x).y;
+    return rowSize.y + std::max(0.0f, needed - box.y);
+}
+
+void PlayerMessageListItem::setHeight(float height) {
+    node().setSizeDelta({node().sizeDelta().x, height});
+}
+
 void PlayerMessageListItem::refreshVisual() {
     const bool isOwn = message->from == Friend::currentPlayer;
     background->setSprite(isOwn ? ownBgSprite() : friendBgSprite);

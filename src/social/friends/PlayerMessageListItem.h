@@ -16,6 +16,10 @@ class PlayerMessageListItem : public ListItem {
 public:
     void init(std::shared_ptr<PlayerMessage> shownMessage);
     void onClick();
+    // The row's height, grown as far as a message of that text needs at the given width of the row.
+    float heightFor(const std::string& text, float rowWidth) const;
+    // Makes the row as tall as its list gives it room for.
+    void setHeight(float height);
 
 private:
     DESCRIBED;

@@ -1,6 +1,8 @@
 #include "social/friends/FriendsTest.h"
 
 #include "engine/render/Image.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
@@ -14,8 +16,9 @@ namespace {
 
 class ChatTest : public FriendsTest {
 protected:
-    void adaSays(const std::string& text) {
-        callAs(ada, "sendPlayerMessage", {{"messageId", text}, {"toPlayerId", me}, {"message", text}});
+    void adaSays(const std::string& text, const std::string& messageId = "") {
+        callAs(ada, "sendPlayerMessage",
+               {{"messageId", messageId.empty() ? text : messageId}, {"toPlayerId", me}, {"message", text}});
     }
 
     void openChat() {
@@ -56,6 +59,42 @@ TEST_F(ChatTest, OpensAtTheNewestMessageAndFollowsOnlyWhatIsNew) {
     EXPECT_TRUE(shows("<size=900>Hello"));
     choose("node:Close Button");
     EXPECT_EQ(ScreenQueries::activeNode("Unread Messages"), nullptr);
+}
+
+TEST_F(ChatTest, TheLongestMessageThatTheFieldTakesArrivesAndShowsWholeOnBothSides) {
+    const auto times200 = [](std::string_view character) {
+        std::string text;
+        for (int index = 0; index < 200; ++index) {
+            text += character;
+        }
+        return text;
+    };
+    // A text that may break anywhere keeps its size too; one long word gets smaller to fit the bubble's width.
+    const auto expectWhole = [](const std::string& text, bool breaksAnywhere) {
+        int shown = 0;
+        for (const Label* label : ScreenQueries::activeNode("list")->getComponentsInChildren<Label>()) {
+            if (label->isActiveAndEnabled() && label->text() == text) {
+                ++shown;
+                EXPECT_FALSE(label->layout().isTruncated) << text;
+                EXPECT_TRUE(!breaksAnywhere || label->layout().fontSize == label->format.fontSize) << text;
+            }
+        }
+        EXPECT_GT(shown, 0) << text;
+    };
+    launchWithAda();
+    openChat();
+    const std::string emoji = times200("\U0001F600");
+    write(emoji + "\U0001F600");
+    key("Return");
+    settle();
+    EXPECT_EQ(bubbleLook(), "Chat Bubble Own") << "taken by the server";
+    expectWhole(emoji, true);
+    for (const auto& [text, breaksAnywhere] :
+         {std::pair(emoji, true), std::pair(times200("\u6F22"), true), std::pair(times200("W"), false)}) {
+        adaSays(text, "ada " + std::to_string(text.size()));
+        wait(ChatDialog::POLL_SECONDS + 1);
+        expectWhole(text, breaksAnywhere);
+    }
 }
 
 TEST_F(ChatTest, AMessageShowsAtOnceAndATapSendsAFailedOneAgain) {

@@ -73,10 +73,18 @@ void chat(Scenario& app) {
     app.settle();
 }
 
-// Longer than this client lets anybody type, as another might send.
+// The longest that the field takes, in wide letters, emoji and ideographs, and lines that only another client sends.
 void longChat(Scenario& app) {
     const FriendPtr ada = launchWithFriends(app);
-    for (const std::string& text : {std::string(200, 'W'), std::string(1900, 'm'), "a" + std::string(40, '\n') + "z"}) {
+    const auto repeated = [](std::string_view text, int count) {
+        std::string all;
+        for (int index = 0; index < count; ++index) {
+            all += text;
+        }
+        return all;
+    };
+    for (const std::string& text :
+         {"a" + repeated("\n", 40) + "z", repeated("W", 200), repeated("\u6F22", 200), repeated("\U0001F600", 200)}) {
         PlayerMessage::create(Friend::currentPlayer, ada, text);
     }
     ChatDialog::show(ada);
