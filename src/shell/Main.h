@@ -75,6 +75,8 @@ public:
     // Both expect the curtain to be down, unless they are to show it, and take it away again.
     static void startNewWordGuessGame(bool isOffline);
     static Task<> startWordGuessOnServer(bool showLoading);
+    // Starts the game of the answer, with the curtain down, or tells why not.
+    static bool startBonusGameCallback(const std::string& request, const JSON& reply, bool success);
     // If its screen is open, goes straight back to the menu, with no curtain and no fresh start-up data.
     static void closeWordGuess();
 
@@ -102,7 +104,6 @@ private:
     // The screen that is open, or else a new one.
     static WordGuess& instantiateWordGuess();
     static void continueWordGuessGame();
-    static bool startBonusGameCallback(const std::string& request, const JSON& reply, bool success);
 
     static void reportUnreportedResults();
     // Gives whether the events and messages of the answer are to be dispatched.

@@ -88,6 +88,7 @@ bool Main::continueGameValidationCallback(const JSON& reply, bool success) {
     } else if (success && reply.getValue("isFinished", false)) {
         setContinueData({});
         Log::info("Cleared game in progress data in main.continueGameValidationCallback() because game is finished.");
+        MainMenu::playSettledGame();
     } else if (storedGame) {
         continueGame();
     }

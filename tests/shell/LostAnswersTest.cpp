@@ -1,6 +1,7 @@
 #include "game/Game.h"
 #include "online/api/APIManager.h"
 #include "online/player/PlayerData.h"
+#include "social/inbox/InboxData.h"
 #include "support/ShellTest.h"
 #include "wordguess/WordGuess.h"
 
@@ -33,6 +34,38 @@ protected:
         EXPECT_EQ(playerOnServer(PlayerData::playerId).getValue("coins", std::int64_t{0}), coins);
     }
 
+    // In a run of the app that is then killed, the player asks for a game and is told that it failed. The next run has
+    // started up when this ends.
+    void restartAfterLosingEveryAnswer(const char* command, const char* failure,
+                                       const std::function<void(DriverOperations&)>& askForGame) {
+        loseEveryAnswerTo(command);
+        restartAfter(failure, askForGame);
+    }
+    void restartAfter(const char* failure, const std::function<void(DriverOperations&)>& askForGame) {
+        DriverProcess& earlier = launchProcess("main");
+        askForGame(earlier);
+        ASSERT_TRUE(earlier.shows(failure));
+        earlier.kill();
+        launch();
+        settle();
+    }
+
+    // Abandons the match, and waits until the server has its result.
+    void playToTheEnd() {
+        choose("node:Menu Button");
+        choose("text:Abandon Game");
+        choose("text:Yes");
+        choose("text:Continue");
+        ASSERT_TRUE(harness().stepUntil([&] { return !pref("unreported_results"); }));
+        settle();
+        EXPECT_FALSE(Game::isInProgress);
+    }
+
+    void expectOneWordGuess() {
+        EXPECT_THAT(server().control("query", {{"sql", "SELECT * FROM word_guess_games"}}).getJsonArray("rows"),
+                    SizeIs(1));
+    }
+
     void expectOneMatch() {
         EXPECT_THAT(server().control("query", {{"sql", "SELECT * FROM games"}}).getJsonArray("rows"), SizeIs(1));
     }
@@ -48,53 +81,87 @@ TEST_F(LostAnswersTest, AMatchWhoseAnswerWasLostOnceStartsAtOnce) {
     expectOneMatch();
 }
 
-TEST_F(LostAnswersTest, AMatchWhoseAnswersWereAllLostIsToldThenPlayedWhenAskedForAgain) {
+TEST_F(LostAnswersTest, AMatchWhoseAnswersWereAllLostIsToldThenStartsOnceTheAlertIsGone) {
     launchToMenu();
     loseEveryAnswerTo("joinMatch");
     askForMatch();
     EXPECT_TRUE(shows("Failed to join match.\nUnexpected error."));
     choose("text:OK");
-    expectCoins(START_COINS - WAGER);
-
-    askForMatch();
     ASSERT_TRUE(Game::isInProgress);
     expectCoins(START_COINS - WAGER);
     expectOneMatch();
 }
 
-TEST_F(LostAnswersTest, AMatchWhoseAnswersWereAllLostBeforeAKillIsPlayedAfterTheRestart) {
+TEST_F(LostAnswersTest, AMatchWhoseAnswersWereAllLostBeforeAKillStartsAfterTheRestartAndIsPlayedToItsEnd) {
     signUp();
-    loseEveryAnswerTo("joinMatch");
-    DriverProcess& earlier = launchProcess("main");
-    earlier.choose("text:PLAY");
-    earlier.choose("node:Word Count");
-    earlier.choose("node:Random Opponent");
-    ASSERT_TRUE(earlier.shows("Failed to join match."));
-    earlier.kill();
-
-    launch();
-    settle();
-    expectCoins(START_COINS - WAGER);
-    askForMatch();
+    restartAfterLosingEveryAnswer("joinMatch", "Failed to join match.", [](DriverOperations& app) {
+        app.choose("text:PLAY");
+        app.choose("node:Word Count");
+        app.choose("node:Random Opponent");
+    });
     ASSERT_TRUE(Game::isInProgress);
+    expectCoins(START_COINS - WAGER);
+    expectOneMatch();
+    playToTheEnd();
     expectCoins(START_COINS - WAGER);
     expectOneMatch();
 }
 
-TEST_F(LostAnswersTest, AFreeWordGuessWhoseAnswersWereAllLostIsStillFreeAndStartsWhenAskedForAgain) {
+TEST_F(LostAnswersTest, AChallengeAcceptedWhoseAnswersWereAllLostBeforeAKillStartsAfterTheRestart) {
+    const std::string me = signUp();
+    const std::string ada = makePlayer({{"name", "Ada"}, {"friendOf", me}});
+    callAs(
+        ada, "joinMatch",
+        {{"gameType", 1}, {"wagerTier", 1}, {"playerCountTier", 1}, {"challengePlayerId", me}, {"currency", "coins"}});
+    restartAfterLosingEveryAnswer("acknowledgeInvitation", "Failed to reach the server.", [](DriverOperations& app) {
+        app.choose("node:Inbox Button");
+        app.choose("node:Accept Challenge");
+    });
+    ASSERT_TRUE(Game::isInProgress);
+    expectCoins(START_COINS - WAGER);
+    EXPECT_EQ(InboxData::inboxMessageCount(), 0);
+    playToTheEnd();
+    expectCoins(START_COINS - WAGER);
+}
+
+TEST_F(LostAnswersTest, AFreeWordGuessWhoseAnswersWereAllLostIsStillFreeAndStartsOnceTheAlertIsGone) {
     launchToMenu();
     loseEveryAnswerTo("startBonusGame");
     choose("text:Word Guess Challenge");
     choose("node:Start Button");
     EXPECT_TRUE(shows("Failed to start game."));
     choose("text:OK");
-    EXPECT_TRUE(WordGuess::isDailyBonusAvailable());
-
-    choose("text:Word Guess Challenge");
-    choose("node:Start Button");
     ASSERT_TRUE(WordGuess::isInProgress);
     expectCoins(START_COINS);
-    EXPECT_THAT(server().control("query", {{"sql", "SELECT * FROM word_guess_games"}}).getJsonArray("rows"), SizeIs(1));
+    expectOneWordGuess();
+}
+
+TEST_F(LostAnswersTest, AWageredWordGuessWhoseAnswersWereAllLostBeforeAKillStartsAfterTheRestartAndPaysItsPrize) {
+    server().control("configure", {{"wordGuessAnswer", "QUILL"}});
+    const std::string me = signUp();
+    // The free game of the day is played first, so the next is for a wager.
+    std::int64_t coins = 0;
+    restartAfter("Failed to start game.", [&](DriverOperations& app) {
+        app.choose("text:Word Guess Challenge");
+        app.choose("node:Start Button");
+        app.run({"guess", "QUILL"});
+        app.settle();
+        app.choose("node:Collect Grant");
+        app.settle();
+        coins = playerOnServer(me).getValue("coins", std::int64_t{0});
+        loseEveryAnswerTo("startBonusGame");
+        app.choose("node:Play Again Button");
+    });
+    ASSERT_TRUE(WordGuess::isInProgress);
+    expectCoins(coins - WAGER);
+    run({"guess", "QUILL"});
+    settle();
+    choose("node:Collect Grant");
+    ASSERT_TRUE(harness().stepUntil([&] { return !pref("unreported_results"); }));
+    settle();
+    EXPECT_GT(PlayerData::getBalance(PlayerStat::coins), coins - WAGER);
+    expectCoins(PlayerData::getBalance(PlayerStat::coins));
+    EXPECT_THAT(server().control("query", {{"sql", "SELECT * FROM word_guess_games"}}).getJsonArray("rows"), SizeIs(2));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ const std::set<std::string_view, std::less<>> KEPT_COMMANDS{"joinMatch",
                                                             "addCurrency"};
 
 std::optional<std::vector<std::string>> loaded;
-std::map<std::string, std::function<void(const JSON& reply)>, std::less<>> lateListeners;
+std::map<std::string, std::function<void(const std::string& request, const JSON& reply)>, std::less<>> lateListeners;
 
 std::vector<std::string>& texts() {
     if (!loaded) {
@@ -107,6 +107,11 @@ std::optional<Dictionary> keptArgs(std::string_view command) {
 }
 
 void hearLateAnswers(std::string command, std::function<void(const JSON& reply)> handler) {
+    hearLateAnswers(std::move(command),
+                    [handler = std::move(handler)](const std::string&, const JSON& reply) { handler(reply); });
+}
+
+void hearLateAnswers(std::string command, std::function<void(const std::string& request, const JSON& reply)> handler) {
     lateListeners[std::move(command)] = std::move(handler);
 }
 
@@ -117,7 +122,7 @@ void sendAll() {
             const auto onReply = [](const std::string& request, const JSON& reply, bool success) {
                 const auto listener = lateListeners.find(JSON(request, false).getValue("command", ""));
                 if (success && reply && listener != lateListeners.end()) {
-                    listener->second(reply);
+                    listener->second(request, reply);
                 }
                 return false;
             };

@@ -30,6 +30,8 @@ std::optional<Dictionary> keptArgs(std::string_view command);
 
 // Hears the answers to the kept texts of a command that sendAll sends, when whoever first sent them has long gone.
 void hearLateAnswers(std::string command, std::function<void(const JSON& reply)> handler);
+// The same, for a handler that needs to know which text was answered.
+void hearLateAnswers(std::string command, std::function<void(const std::string& request, const JSON& reply)> handler);
 
 // Sends every kept text again, ahead of whatever is sent after this; an answer that still goes astray keeps it.
 void sendAll();

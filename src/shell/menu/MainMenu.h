@@ -6,6 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace brackwell {
 
 class BadgesScoller;
@@ -61,6 +63,10 @@ public:
     Task<> offlineWordGuessClicked();
     static void dailyBonusGameClicked();
     static bool continueGameIfNecessary(bool allowOffline);
+    // Takes the player into a game that the server opened for a request whose answer went astray, as into a game left
+    // unfinished, unless another game or the curtain stands in the way. Then it waits for the next start-up's end.
+    static Task<> playSettledGame();
+    static void holdSettledGame(const std::string& request, const JSON& reply);
 
     // === Start-up: MainMenuStartup.cpp
 
@@ -91,6 +97,12 @@ private:
     void giveUpStartup(std::string message);
 
     static inline bool didFirstShow = false;
+    // The request and the answer that gave a game, until the game starts.
+    struct SettledGame {
+        std::string request;
+        JSON reply;
+    };
+    static inline std::optional<SettledGame> settledGame;
 
     std::string lastPlayDailyBonusClientDate;
 

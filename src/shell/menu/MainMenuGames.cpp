@@ -6,15 +6,18 @@
 #include "engine/text/RichText.h"
 #include "game/flow/SavedGame.h"
 #include "online/api/APIManager.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "platform/Platform.h"
 #include "presentation/dialogs/AlertDialog.h"
+#include "presentation/dialogs/Dialog.h"
 #include "presentation/mascot/PipkinDialog.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/TopCommon.h"
 #include "shell/menu/MainMenu.h"
+#include "shell/results/UnreportedResults.h"
 #include "social/ingame/IngameMenuDialog.h"
 #include "social/newgame/NewGameSimpleDialog.h"
 #include "tutorial/LessonProgress.h"
@@ -67,6 +70,25 @@ void returnAfterRefusal(const Dictionary& args) {
     } else {
         TopCommon::inboxIconClicked();
     }
+}
+
+// The game that an answer gives, or "" when it gives none: a refusal, a declined challenge, or another command's
+// answer.
+std::string settledGameId(const std::string& request, const JSON& reply) {
+    if (!reply || !reply.getValue("failedReason", "").empty() || reply.getValue("declined", false)) {
+        return "";
+    }
+    if (APIManager::getRequestJSON(request).getValue("command", "") == "startBonusGame") {
+        return reply.getValue("id", "");
+    }
+    return reply.getValue("random_hash", "").empty() ? "" : reply.getValue("game_match_id", "");
+}
+
+// A game that reached the device after all: it is continued from its snapshot, or was played and waits to be reported.
+bool isOnDevice(const std::string& gameId) {
+    const JSON stored(Platform::preferences().getString(SavedGame::PREFERENCE), false);
+    return stored.getValue("matchId", "") == gameId || stored.getValue("gameId", "") == gameId ||
+           Main::unreportedResults().contains(gameId);
 }
 
 } // namespace
@@ -167,6 +189,52 @@ Task<> MainMenu::offlineWordGuessClicked() {
     co_await Loading::show();
     showNotice(nullptr);
     Main::startNewWordGuessGame(true);
+}
+
+void MainMenu::holdSettledGame(const std::string& request, const JSON& reply) {
+    const std::string gameId = settledGameId(request, reply);
+    if (gameId.empty() || isOnDevice(gameId)) {
+        return;
+    }
+    // Until the game starts, a kill leaves the text to be sent again at the next start-up.
+    UnsettledCalls::keep(request);
+    // Its balance is today's only now: the game may start after a later start-up reply, which tells a newer one.
+    if (didGetStartupData) {
+        PlayerData::setStatBalanceFromResponse(reply);
+    }
+    Dictionary game = reply.getStringObjectDict();
+    game.erase("balance");
+    settledGame = SettledGame{request, JSON(std::move(game))};
+    if (didGetStartupData) {
+        playSettledGame();
+    }
+}
+
+Task<> MainMenu::playSettledGame() {
+    if (!settledGame || Main::isAnyGameInProgress() || Loading::isActive()) {
+        co_return;
+    }
+    const SettledGame game = *std::exchange(settledGame, std::nullopt);
+    UnsettledCalls::forget(game.request);
+    if (isOnDevice(settledGameId(game.request, game.reply))) {
+        co_return;
+    }
+    Log::info("Taking the player into the game of an answer that went astray.");
+    Dialog::killAllDialogs();
+    const bool isWordGuess = APIManager::getRequestJSON(game.request).getValue("command", "") == "startBonusGame";
+    co_await Loading::show(isWordGuess ? GameType::UNKNOWN
+                                       : static_cast<GameType>(game.reply.getValue("game_type", 0)));
+    if (Main::isQuitting || Main::isAnyGameInProgress()) {
+        Loading::hide();
+        settledGame = game;
+        UnsettledCalls::keep(game.request);
+        co_return;
+    }
+    if (isWordGuess) {
+        Main::startBonusGameCallback(game.request, game.reply, true);
+    } else {
+        joinMatchCallback(game.request, game.reply, true);
+    }
 }
 
 void MainMenu::checkContinueGame() {

@@ -76,6 +76,9 @@ Task<> MainMenu::getStartupData(bool didPreshowLoading) {
     IAP::logPurchasesToServer();
     if (GameEnv::shouldBeAbleToReachServer()) {
         // Ahead of the start-up request, whose reply then shows what they did.
+        for (const char* command : {"joinMatch", "acknowledgeInvitation", "startBonusGame"}) {
+            UnsettledCalls::hearLateAnswers(command, &holdSettledGame);
+        }
         UnsettledCalls::sendAll();
         requestStartupData();
     } else {
@@ -132,8 +135,8 @@ Task<> MainMenu::startupDataProcess(JSON reply, JSON system) {
     didGetStartupData = true;
     TopCommon::refreshAllCounters();
     SocialButtons::setCurrentStatus();
-    if (!startIntro()) {
-        continueGameIfNecessary(false);
+    if (!startIntro() && !continueGameIfNecessary(false)) {
+        playSettledGame();
     }
 }
 

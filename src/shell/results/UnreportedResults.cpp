@@ -36,6 +36,10 @@ void UnreportedResults::remove(const std::string& retryId) {
     save();
 }
 
+bool UnreportedResults::contains(const std::string& retryId) const {
+    return std::ranges::count(entries, retryId, &Entry::retryId) > 0;
+}
+
 void UnreportedResults::putOff(const std::string& retryId) {
     const auto failed = std::ranges::find(entries, retryId, &Entry::retryId);
     if (failed != entries.end()) {

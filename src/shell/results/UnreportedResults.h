@@ -25,6 +25,7 @@ public:
     void putOff(const std::string& retryId);
 
     bool isEmpty() const { return entries.empty(); }
+    bool contains(const std::string& retryId) const;
     // The first that is neither pausing nor on its way; null when there is none.
     const Entry* nextDue() const;
 
