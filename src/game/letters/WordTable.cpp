@@ -87,9 +87,28 @@ void WordTable::sortIndex() {
         const int order = wordOf(entries[a]).compare(wordOf(entries[b]));
         return order != 0 ? order < 0 : a < b;
     };
-    // Lists usually come in order already.
-    if (!std::is_sorted(alphabetical.begin(), alphabetical.end(), comesFirst)) {
-        std::sort(alphabetical.begin(), alphabetical.end(), comesFirst);
+    // A list comes as a few runs in order, such as the words of each length and commonness, and merging them takes far
+    // less time than a sort would. In a list with no order to it, this is a merge sort.
+    std::vector<size_t> runStarts{0};
+    for (size_t place = 1; place < alphabetical.size(); ++place) {
+        if (comesFirst(alphabetical[place], alphabetical[place - 1])) {
+            runStarts.push_back(place);
+        }
+    }
+    runStarts.push_back(alphabetical.size());
+    std::vector<std::uint32_t> merging(alphabetical.size());
+    while (runStarts.size() > 2) {
+        std::vector<size_t> merged{0};
+        const auto from = [this](size_t place) { return alphabetical.begin() + static_cast<std::ptrdiff_t>(place); };
+        for (size_t run = 0; run + 1 < runStarts.size(); run += 2) {
+            // An odd run out is copied as it is.
+            const size_t end = runStarts[std::min(run + 2, runStarts.size() - 1)];
+            std::merge(from(runStarts[run]), from(runStarts[run + 1]), from(runStarts[run + 1]), from(end),
+                       merging.begin() + static_cast<std::ptrdiff_t>(runStarts[run]), comesFirst);
+            merged.push_back(end);
+        }
+        alphabetical.swap(merging);
+        runStarts = std::move(merged);
     }
 }
 

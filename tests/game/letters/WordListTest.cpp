@@ -23,6 +23,24 @@ TEST(WordTableTest, KeepsTheFirstOfEachWordAndSkipsWhatIsNoWord) {
     }
 }
 
+// The packaged list comes in runs of alphabetical order, one for each commonness and length.
+TEST(WordTableTest, FindsEveryWordOfAListInRunsOfAnyNumber) {
+    for (const char* list : {"PEAR\nZEBRA\nAPPLE\nMANGO\nBANANA\nCHERRY\nDATE\nFIG\nAARDVARK\nZEBRA",
+                             "ZEBRA\nPEAR\nMANGO\nFIG\nDATE\nCHERRY\nBANANA\nAPPLE\nAARDVARK", "FIG\nAPPLE"}) {
+        WordTable table;
+        table.add(list);
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            const size_t end = std::min(rest.find('\n'), rest.size());
+            EXPECT_TRUE(table.contains(rest.substr(0, end))) << rest.substr(0, end) << " in " << list;
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        for (const char* absent : {"AAA", "APPLES", "GRAPE", "ZZZ"}) {
+            EXPECT_FALSE(table.contains(absent)) << absent << " in " << list;
+        }
+    }
+}
+
 TEST(WordTableTest, FindsWordsInListOrderWithWildsOnTheLeftmostPlaces) {
     WordTable table;
     table.add("LEVEL\nCAT\nBOOK\nACT\nAT\nTACT");
