@@ -14,15 +14,7 @@ namespace brackwell {
 
 DESCRIBE(Loading) {
     FIELDS(mainCanvasTransform, rollTop, covered, pencil, pencilStartWidth, pencilFinishWidth, hintBox, hintLabel);
-    FIELDS(preparer);
 }
-
-namespace {
-
-// By then the start-up request is on its way, and the app only waits for its reply.
-constexpr int FRAMES_BEFORE_DRAWING_BENEATH = 3;
-
-} // namespace
 
 Task<> Loading::show(GameType hintGameType) {
     Loading& curtain = *instance;
@@ -61,24 +53,6 @@ void Loading::update() {
     }
     if (isVisible()) {
         movePencil();
-    }
-    prepareBeneath();
-}
-
-// The first curtain waits for the server. Meanwhile the menu beneath it is drawn once, unseen, so that its pictures
-// are loaded and its shaders made before it is seen; then the library's turn comes.
-void Loading::prepareBeneath() {
-    const int frame = Time::frameCount();
-    if (!beneathDrawnFrame) {
-        if (isFullyDown() && !isAnimatingShow && frame >= FRAMES_BEFORE_DRAWING_BENEATH) {
-            beneathDrawnFrame = frame;
-            covered->alpha = 1;
-        }
-    } else if (*beneathDrawnFrame == frame - 1) {
-        setRollTopY(rollTop->anchoredPosition().y);
-        if (preparer) {
-            preparer->setActive(true);
-        }
     }
 }
 

@@ -33,8 +33,6 @@ public:
     static bool isActive() { return showCalls() > 0; }
     // Whether any of the curtain is on the screen, which it is for a while after the last hide.
     static bool isVisible() { return instance && instance->rollTop->isActive(); }
-    // Whether it covers the whole screen, so that nothing beneath it is seen.
-    static bool isFullyDown() { return isVisible() && instance->rollTop->anchoredPosition().y <= 0; }
     static Task<> waitForHide();
 
     // Fetches pictures one after the other. The callback gets only those that arrived.
@@ -55,7 +53,6 @@ private:
     float offscreenY() const { return mainCanvasTransform->size().y; }
     void setRollTopY(float y);
     void movePencil();
-    void prepareBeneath();
 
     Ref<Node> mainCanvasTransform;
     Ref<Node> rollTop;
@@ -66,8 +63,6 @@ private:
     float pencilFinishWidth = 0;
     Ref<Node> hintBox;
     Ref<Label> hintLabel;
-    // Readies the library's drawing, a frame after the menu has been drawn beneath the curtain.
-    Ref<Node> preparer;
 
     int showCount = 0;
     double showTime = 0;
@@ -77,8 +72,6 @@ private:
     Sound::Handle pencilSharpeningSound;
     bool didInitialLoad = false;
     bool isAnimatingShow = false;
-    // The frame on which what the first curtain covers was drawn, unseen.
-    std::optional<int> beneathDrawnFrame;
 };
 
 } // namespace brackwell

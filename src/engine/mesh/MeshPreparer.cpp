@@ -1,19 +1,46 @@
 #include "engine/mesh/MeshPreparer.h"
 
+#include "engine/core/Time.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Texture.h"
 #include "engine/templates/Describe.h"
+#include "platform/Heap.h"
 
 namespace brackwell {
+namespace {
+
+constexpr IVec2 SAMPLE_SIZE(8);
+// Not a power of two, as a page seldom is: the machine code differs for those.
+constexpr int PAGE_SIDE = 12;
+
+} // namespace
 
 DESCRIBE(MeshPreparer) {
-    FIELDS(sprite);
+    FIELDS(delaySeconds);
 }
 
+MeshPreparer::MeshPreparer()
+    : page(std::make_shared<BitmapTexture>(Bitmap::blank(PAGE_SIDE, PAGE_SIDE), Texture::Filter::MIPMAPPED)) {}
+
+MeshPreparer::~MeshPreparer() = default;
+
 void MeshPreparer::draw(Painter& painter) {
-    if (!std::exchange(isPrepared, true)) {
-        painter.flush();
-        MeshRenderer::prepare(sprite);
+    const double now = Time::realTime();
+    if (isDone || now - firstDrawTime.value_or(now) < delaySeconds) {
+        firstDrawTime = firstDrawTime.value_or(now);
+        return;
+    }
+    painter.flush();
+    if (!sample) {
+        sample = MeshRenderer::sample(page);
+    }
+    sample->picture(Mat4(1), SAMPLE_SIZE, {});
+    if (sample->isStill()) {
+        sample.reset();
+        page = {};
+        isDone = true;
+        Heap::giveBackFreePages();
     }
 }
 

@@ -13,7 +13,8 @@
 namespace brackwell {
 namespace {
 
-constexpr int SHADOW_MAP_SIZE = 1024;
+// As much a power of two as the real one, which is what the machine code depends on.
+constexpr int SAMPLE_SHADOW_MAP_SIZE = 16;
 constexpr int STILL_SAMPLES = 4;
 constexpr int STILL_BANDS = 4;
 constexpr size_t MAX_LAMPS = 6;
@@ -169,9 +170,10 @@ void setLighting(GLuint program, const MeshRenderer::Lighting& lighting) {
 
 } // namespace
 
-void MeshRenderer::prepare(const Sprite& sprite) {
-    MeshRenderer scratch;
-    Mesh& mesh = scratch.startNewMesh();
+std::unique_ptr<MeshRenderer> MeshRenderer::sample(const Sprite& sprite) {
+    auto sample = std::make_unique<MeshRenderer>();
+    sample->shadowMapSize = SAMPLE_SHADOW_MAP_SIZE;
+    Mesh& mesh = sample->startNewMesh();
     const Vec3 front(0, 0, -1);
     const std::array<Mesh::Point, 4> corners{{{{-1, -1, 0}, front, {0, 0}},
                                               {{1, -1, 0}, front, {1, 0}},
@@ -183,10 +185,7 @@ void MeshRenderer::prepare(const Sprite& sprite) {
           Material{.color = seeThrough}, Material{.color = seeThrough, .sprite = sprite}}) {
         mesh.addGrid(material, 2, corners);
     }
-    constexpr IVec2 SIZE(8);
-    for (int frame = 0; frame <= STILL_BANDS; ++frame) {
-        scratch.picture(Mat4(1), SIZE, {});
-    }
+    return sample;
 }
 
 Mesh& MeshRenderer::startNewMesh() {
@@ -255,7 +254,7 @@ void MeshRenderer::createObjects() {
 
     shadowMap = GlObject(GlObject::Kind::TEXTURE);
     glBindTexture(GL_TEXTURE_2D, shadowMap.id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, shadowMapSize, shadowMapSize);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     shadowFramebuffer = GlObject(GlObject::Kind::FRAMEBUFFER);
@@ -279,7 +278,7 @@ void MeshRenderer::upload() {
 void MeshRenderer::drawShadowMap(const Mat4& worldToBeam) {
     finishPass();
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.id());
-    glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     const GLuint program = programs().shadow.id();
     glUseProgram(program);

@@ -19,18 +19,22 @@ public:
         std::vector<Light*> lights;
     };
 
-    // Draws a small mesh of every pass, with and without this sprite, in every way that a picture is drawn. The
-    // software renderer makes the machine code of a shader at its first draw with each kind of target and texture,
-    // which would otherwise hold up the first picture of a room by a tenth of a second.
-    static void prepare(const Sprite& sprite);
+    // A tiny mesh of every pass, with and without this sprite, for readying the drawing of meshes: the software
+    // renderer makes a shader's machine code at its first draw with each kind of target and texture. Its first picture
+    // and the bands of its still are then drawn in every way that those of a room are.
+    static std::unique_ptr<MeshRenderer> sample(const Sprite& sprite);
 
     // Empty, for the caller to fill.
     Mesh& startNewMesh();
     // The current render target stays current.
     Texture& picture(const Mat4& worldToClip, IVec2 size, const Lighting& lighting);
     int takeDrawCalls() { return std::exchange(drawCalls, 0); }
+    // Whether the picture has its smooth edges.
+    bool isStill() const { return isStillCurrent; }
 
 private:
+    static constexpr int SHADOW_MAP_SIZE = 1024;
+
     void createObjects();
     void upload();
     void drawShadowMap(const Mat4& worldToBeam);
@@ -57,6 +61,7 @@ private:
     BitmapTexture noSprite{Bitmap::blank(1, 1)};
     GlObject vertexArray, vertexBuffer, indexBuffer;
     GlObject shadowMap, shadowFramebuffer;
+    int shadowMapSize = SHADOW_MAP_SIZE;
 };
 
 } // namespace brackwell

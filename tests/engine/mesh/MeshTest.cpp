@@ -76,14 +76,18 @@ TEST_F(MeshTest, AWindowShowsANewGroupAtOnceAndGetsItsSmoothEdgesAFewFramesLater
     EXPECT_LT(differences, std::ssize(taken) / 50) << "and differs nowhere else";
 }
 
-TEST_F(MeshTest, APreparerShowsNothingAndLeavesWhatIsDrawnAfterItAsItWas) {
+TEST_F(MeshTest, APreparerShowsNothingWhileItReadiesTheDrawingOfMeshes) {
+    find("camera").parent()->destroy();
     instantiate(R"(
 <Canvas>
-  <MeshPreparer sprite="White"/>
+  <MeshPreparer delaySeconds="0"/>
   <Image sprite="White" color="#ff0000/0.5" size="400 300"/>
 </Canvas>)");
-    const Bitmap preparing = screenshot();
-    EXPECT_EQ(preparing.pixels, screenshot().pixels);
+    const std::vector<std::uint8_t> preparing = windowColors();
+    for (int frame = 0; frame < 5; ++frame) {
+        step();
+        EXPECT_EQ(preparing, windowColors()) << "frame " << frame;
+    }
 }
 
 TEST_F(MeshTest, SeeThroughShapesLieInTheOrderOfTheTreeWhateverTheirTextures) {

@@ -23,9 +23,9 @@ namespace {
 
 constexpr double WATCH_SECONDS = 2;
 
-// Counts the frames in which its node is drawn and not hidden by the curtain.
+// Is drawn whenever its node can be seen.
 struct FrameCounter : Graphic {
-    void draw(Painter& /*painter*/) override { frames += Loading::isFullyDown() ? 0 : 1; }
+    void draw(Painter& /*painter*/) override { ++frames; }
 
     int frames = 0;
 };
