@@ -117,7 +117,14 @@ bool LibraryViewUI::placeLibraryBooksCallback(const std::string& /*request*/, co
 }
 
 void LibraryViewUI::init() {
-    UnsettledCalls::hearLateAnswers(COMMAND, &LibraryViewUI::rememberFilledRoom);
+    UnsettledCalls::hearLateAnswers(COMMAND, [](const JSON& reply) {
+        takeBalances(reply);
+        rememberFilledRoom(reply);
+        LibraryViewUI* view = MainMenu::instance ? MainMenu::instance->libraryView.get() : nullptr;
+        if (view && view->isActive() && !view->isPlacingBooks()) {
+            view->refreshInteractibleUI();
+        }
+    });
 }
 
 void LibraryViewUI::rememberFilledRoom(const JSON& reply) {

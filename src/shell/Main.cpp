@@ -32,6 +32,7 @@
 #include "shell/menu/MainMenu.h"
 #include "shell/results/UnreportedResults.h"
 #include "social/settings/RatingDialog.h"
+#include "social/settings/SettingsDialog.h"
 #include "wordguess/WordGuess.h"
 
 namespace brackwell {
@@ -75,6 +76,7 @@ void initServices() {
     BadgeType::init();
     LibrarySubject::init();
     LibraryViewUI::init();
+    SettingsDialog::listenForLateDeletions();
     RatingDialog::initPrefs();
 }
 

@@ -79,6 +79,7 @@ void APIManager::update() {
         return;
     }
     if (GameEnv::shouldBeAbleToReachServer() && std::ranges::none_of(activeCalls, &ActiveCall::isLivePoll)) {
+        UnsettledCalls::sendWhileIdle();
         checkEvents();
     }
 }

@@ -26,7 +26,11 @@ const std::set<std::string_view, std::less<>> KEPT_COMMANDS{"joinMatch",
                                                             "buyAvatar",
                                                             "buyBadge",
                                                             "placeLibraryBooks",
-                                                            "addCurrency"};
+                                                            "addCurrency",
+                                                            "deletePlayer"};
+
+// Their answers bring a game to play, which only the screens that asked for it can start.
+const std::set<std::string_view, std::less<>> HANDS_OVER_A_GAME{"joinMatch", "acknowledgeInvitation", "startBonusGame"};
 
 std::optional<std::vector<std::string>> loaded;
 std::map<std::string, std::function<void(const std::string& request, const JSON& reply)>, std::less<>> lateListeners;
@@ -115,20 +119,45 @@ void hearLateAnswers(std::string command, std::function<void(const std::string& 
     lateListeners[std::move(command)] = std::move(handler);
 }
 
-void sendAll() {
+namespace {
+
+// A late answer tells today's balances, which are the current player's to take. Since its first sender has gone, it
+// dispatches no events: those come again with the next answer.
+bool takeLateAnswer(const std::string& data, const JSON& reply, bool success) {
+    const JSON request(data, false);
+    if (!success || !reply || request.getValue("playerId", "") != PlayerData::playerId) {
+        return false;
+    }
+    const std::string command = request.getValue("command", "");
+    // One that hands over a game leaves its balance to whoever takes the game.
+    if (!HANDS_OVER_A_GAME.contains(command)) {
+        PlayerData::setStatBalanceFromResponse(reply);
+    }
+    if (const auto listener = lateListeners.find(command); listener != lateListeners.end()) {
+        listener->second(data, reply);
+    }
+    return false;
+}
+
+void send(const std::function<bool(const JSON& request)>& isWanted) {
     for (const std::string& data : all()) {
-        if (!APIManager::isAwaitingReply(data)) {
-            // What they did to balances shows in whatever answer comes after them.
-            const auto onReply = [](const std::string& request, const JSON& reply, bool success) {
-                const auto listener = lateListeners.find(JSON(request, false).getValue("command", ""));
-                if (success && reply && listener != lateListeners.end()) {
-                    listener->second(request, reply);
-                }
-                return false;
-            };
-            APIManager::callWithRawData(data, {UNOWNED, onReply});
+        if (!APIManager::isAwaitingReply(data) && isWanted(JSON(data, false))) {
+            APIManager::callWithRawData(data, {UNOWNED, takeLateAnswer});
         }
     }
+}
+
+} // namespace
+
+void sendAll() {
+    send([](const JSON&) { return true; });
+}
+
+void sendWhileIdle() {
+    send([](const JSON& request) {
+        return request.getValue("playerId", "") == PlayerData::playerId &&
+               !HANDS_OVER_A_GAME.contains(request.getValue("command", ""));
+    });
 }
 
 } // namespace brackwell::UnsettledCalls

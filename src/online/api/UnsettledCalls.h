@@ -28,12 +28,16 @@ std::vector<std::string> all();
 // The arguments of the current player's kept request of this command, such that calling it with them sends that text.
 std::optional<Dictionary> keptArgs(std::string_view command);
 
-// Hears the answers to the kept texts of a command that sendAll sends, when whoever first sent them has long gone.
+// Hears the answers to the kept texts of a command that are sent again here, when whoever first sent them has gone.
+// The current player's answers only; the balances of one that hands over no game are taken before.
 void hearLateAnswers(std::string command, std::function<void(const JSON& reply)> handler);
 // The same, for a handler that needs to know which text was answered.
 void hearLateAnswers(std::string command, std::function<void(const std::string& request, const JSON& reply)> handler);
 
 // Sends every kept text again, ahead of whatever is sent after this; an answer that still goes astray keeps it.
 void sendAll();
+// Sends the current player's kept texts again, those whose answers tell no more than balances, while the app is idle;
+// so a player who waits sees what the server did.
+void sendWhileIdle();
 
 } // namespace brackwell::UnsettledCalls

@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/board/BlockGrid.h"
 #include "online/api/APIManager.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/api/Url.h"
 #include "online/player/PlayerData.h"
 #include "online/player/Settings.h"
@@ -36,6 +37,8 @@ std::string namePart(fmt::format_string<std::string> pattern) {
     return PlayerData::name().empty() ? "" : fmt::format(pattern, RichText::escape(PlayerData::name()));
 }
 
+constexpr const char* DELETE_COMMAND = "deletePlayer";
+
 bool deletePlayerCallback(const std::string& /*request*/, const JSON& reply, bool success) {
     if (success && reply.getValue("failedReason", "").empty()) {
         PlayerData::clearAndResetGame();
@@ -58,6 +61,15 @@ DESCRIBE(SettingsDialog) {
 
 void SettingsDialog::show(DialogCallback callback) {
     Dialog::addToQueue("Settings Dialog", {}, std::move(callback));
+}
+
+void SettingsDialog::listenForLateDeletions() {
+    UnsettledCalls::hearLateAnswers(DELETE_COMMAND, [](const JSON& reply) {
+        // At start-up the server hands a device whose player is gone a new one.
+        if (MainMenu::didGetStartupData && reply.getValue("failedReason", "").empty()) {
+            PlayerData::clearAndResetGame();
+        }
+    });
 }
 
 void SettingsDialog::init() {
@@ -160,7 +172,7 @@ void SettingsDialog::firstDeleteAnswered(const Dictionary& result) {
 void SettingsDialog::secondDeleteAnswered(const Dictionary& result) {
     if (AlertDialog::isYes(result)) {
         close();
-        APIManager::call("deletePlayer", &deletePlayerCallback);
+        APIManager::call(DELETE_COMMAND, &deletePlayerCallback);
     }
 }
 

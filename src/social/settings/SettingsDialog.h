@@ -13,6 +13,8 @@ class Toggle;
 class SettingsDialog : public DialogScript {
 public:
     static void show(DialogCallback callback = {});
+    // Once at start-up: a deletion whose answer went astray, and that is asked after later, may have been carried out.
+    static void listenForLateDeletions();
 
     void onChangeSoundsSlider(float value);
     void onPointerUpSoundsSlider();

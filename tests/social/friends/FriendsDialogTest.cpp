@@ -2,6 +2,7 @@
 #include "social/friends/FriendsTest.h"
 
 #include "online/api/APIManager.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/player/PlayerData.h"
 #include "presentation/script/ScriptCommandManager.h"
 #include "social/friends/FriendDetailsDialog.h"
@@ -133,6 +134,30 @@ TEST_F(FriendsTest, AGiftWhoseAnswerWasLostIsSettledByTheServersFirstAnswer) {
     ASSERT_THAT(sent, SizeIs(testing::Gt(3)));
     EXPECT_EQ(sent[sent.size() - 2].getValue("callId", ""), sent.back().getValue("callId", ""));
     EXPECT_NE(sent.front().getValue("callId", ""), sent.back().getValue("callId", ""));
+}
+
+// The server gave the coins, and every answer was lost. A player who only waits sees what the server did.
+TEST_F(FriendsTest, AGiftWhoseAnswersWereAllLostIsSettledWhileThePlayerWaits) {
+    launchWithAda();
+    openAdasDetails();
+    spoil("giftCurrency", "lost", 1 + APIManager::MAX_RESENDS);
+    allowWarning("giftCurrency");
+    choose("node:Gift Coins Button");
+    choose("text:OK");
+    dismiss("Server error while trying to send coin gift.");
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 10000);
+    choose("node:Close Button");
+
+    wait(APIManager::KEEP_ALIVE_SECONDS + 5);
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 9000);
+    EXPECT_EQ(playerOnServer(me).getValue("coins", 0), 9000);
+    EXPECT_FALSE(preferences().hasKey(UnsettledCalls::PREFERENCE));
+    // A new gift is a new one.
+    openAdasDetails();
+    choose("node:Gift Coins Button");
+    choose("text:OK");
+    waitFor("text:Coin gift sent!");
+    EXPECT_EQ(playerOnServer(me).getValue("coins", 0), 8000);
 }
 
 TEST_F(FriendsTest, ARequestWaitsForAnAnswerUnlessTheOtherHasAskedToo) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/Game.h"
 #include "harness/ScreenQueries.h"
+#include "online/api/APIManager.h"
 #include "online/player/PlayerData.h"
 #include "support/ScenarioTest.h"
 
@@ -20,6 +21,20 @@ protected:
         choose("text:Yes");
         EXPECT_TRUE(shows("lose all of Marian's progress"));
         choose("text:Yes");
+    }
+
+    void launchAndLoseDeletion() {
+        launchToMenu();
+        spoil("deletePlayer", "lost", 1 + APIManager::MAX_RESENDS);
+        allowWarning("deletePlayer");
+        confirmDeletion();
+        EXPECT_TRUE(shows("Failed to delete your account."));
+        choose("text:OK");
+    }
+
+    void expectSignedOut() {
+        EXPECT_EQ(PlayerData::playerId, "");
+        EXPECT_TRUE(shows("Create New Player"));
     }
 };
 
@@ -57,6 +72,20 @@ TEST_F(SettingsTest, AnAccountIsForgottenOnlyOnceTheServerHasDeletedIt) {
     confirmDeletion();
     EXPECT_EQ(PlayerData::playerId, "");
     EXPECT_TRUE(shows("Create New Player"));
+}
+
+// The server deleted the account, and every answer was lost. Trying again, or only waiting, signs the player out as
+// a deletion does, rather than ask after a player whom the server no longer has.
+TEST_F(SettingsTest, ADeletionWhoseAnswersWereAllLostIsSettledByTryingAgain) {
+    launchAndLoseDeletion();
+    confirmDeletion();
+    expectSignedOut();
+}
+
+TEST_F(SettingsTest, ADeletionWhoseAnswersWereAllLostIsSettledByWaiting) {
+    launchAndLoseDeletion();
+    wait(APIManager::KEEP_ALIVE_SECONDS + 5);
+    expectSignedOut();
 }
 
 TEST_F(SettingsTest, ResettingTheTutorialTellsTheServerAndBringsPipkinBack) {
