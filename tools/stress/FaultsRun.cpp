@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace brackwell {
 namespace {
@@ -87,7 +88,14 @@ std::string describeBalances(const std::function<int64_t(std::string_view)>& amo
     return text;
 }
 
-std::string balancesOnServer(LocalServer& server, const std::string& playerId) {
+// Nothing for a player whom the server no longer has.
+std::optional<std::string> balancesOnServer(LocalServer& server, const std::string& playerId) {
+    const std::string sql =
+        fmt::format("SELECT count(*) AS known FROM players WHERE id = '{0}' AND NOT is_deleted", playerId);
+    const std::vector<JSON> rows = server.control("query", {{"sql", sql}}).getJsonArray("rows");
+    if (rows.empty() || rows.front().getValue("known", int64_t{0}) == 0) {
+        return std::nullopt;
+    }
     const JSON player = server.control("player", {{"playerId", playerId}}).getJSON("player");
     return describeBalances([&](std::string_view stat) { return player.getValue(stat, int64_t{0}); });
 }
@@ -116,13 +124,11 @@ int64_t wagersWithoutAGame(LocalServer& server, const std::string& playerId, con
 // no coins are at stake in a game that can't be played.
 void checkSettled(Visitor& visitor, const Errand& errand, const Trial& trial, const Marks& marks) {
     LocalServer& server = visitor.app.server();
-    const std::string playerId = PlayerData::playerId;
-    if (playerId.empty()) {
-        return;
-    }
+    const std::string& playerId = PlayerData::playerId;
+    // A player who has been signed out is shown no balances.
     const auto isSettled = [&] {
         return !APIManager::isBusy() && Main::unreportedResults().isEmpty() &&
-               balancesShown() == balancesOnServer(server, playerId);
+               (playerId.empty() || balancesOnServer(server, playerId) == balancesShown());
     };
     // A prize that comes late is collected from its dialog, as the player would.
     bool didSettle = false;
@@ -131,8 +137,12 @@ void checkSettled(Visitor& visitor, const Errand& errand, const Trial& trial, co
         didSettle = visitor.app.harness().stepUntil(isSettled, SETTLING_SECONDS);
     }
     if (!didSettle) {
-        throw DriverError(fmt::format("{0}, {1}: the app shows {2}but the server holds {3}", errand.command, trial.name,
-                                      balancesShown(), balancesOnServer(server, playerId)));
+        const std::optional<std::string> held = balancesOnServer(server, playerId);
+        throw DriverError(fmt::format("{0}, {1}: the app shows {2}but the server {3}", errand.command, trial.name,
+                                      balancesShown(), held ? "holds " + *held : "has no such player"));
+    }
+    if (playerId.empty()) {
+        return;
     }
     if (const int64_t held = wagersWithoutAGame(server, playerId, marks); held > 0) {
         throw DriverError(
