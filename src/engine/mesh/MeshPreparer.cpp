@@ -1,6 +1,5 @@
 #include "engine/mesh/MeshPreparer.h"
 
-#include "engine/core/Time.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
@@ -16,9 +15,7 @@ constexpr int PAGE_SIDE = 12;
 
 } // namespace
 
-DESCRIBE(MeshPreparer) {
-    FIELDS(delaySeconds);
-}
+DESCRIBE(MeshPreparer) {}
 
 MeshPreparer::MeshPreparer()
     : page(std::make_shared<BitmapTexture>(Bitmap::blank(PAGE_SIDE, PAGE_SIDE), Texture::Filter::MIPMAPPED)) {}
@@ -26,9 +23,7 @@ MeshPreparer::MeshPreparer()
 MeshPreparer::~MeshPreparer() = default;
 
 void MeshPreparer::draw(Painter& painter) {
-    const double now = Time::realTime();
-    if (isDone || now - firstDrawTime.value_or(now) < delaySeconds) {
-        firstDrawTime = firstDrawTime.value_or(now);
+    if (isDone) {
         return;
     }
     painter.flush();

@@ -18,6 +18,7 @@
 #include "presentation/dialogs/Dialog.h"
 #include "presentation/mascot/PipkinDialog.h"
 #include "presentation/sound/Sound.h"
+#include "shell/Loading.h"
 #include "shell/TopCommon.h"
 #include "shell/flyers/IconFlyer.h"
 #include "social/account/SocialButtons.h"
@@ -38,6 +39,9 @@ constexpr const char* PRIVACY_POLICY =
     "password. Your e-mail address is not shared with anyone.\n\nYour game-specific (anonymous) facebook or Apple ID "
     "is stored in our database for future logins, so our system can find your Quillory account.";
 
+// Time for the menu's own first pictures to be drawn.
+constexpr float IDLE_SECONDS_BEFORE_PREPARING = 1;
+
 } // namespace
 
 DESCRIBE(MainMenu) {
@@ -45,7 +49,7 @@ DESCRIBE(MainMenu) {
     FIELDS(ftueElements, ftueCheckmarks, wordGuessButtonLabels, dailyBonusButton, wordGuessButton, ftueWordGuessButton);
     FIELDS(reportingResults, updateAvailableButton, updateRequiredMessage, signedOutMessage, createNewPlayerButton);
     FIELDS(libraryView, gameDownMessage, gameDownLabel, gameDownIcon, noConnectionSprite, maintenanceSprite,
-           gameDownButtons);
+           gameDownButtons, libraryPreparer);
     HANDLERS(startGameClicked, playerNameChanged, settingsClicked, updateClicked, visitClicked, privacyPolicyClicked);
     HANDLERS(dailyBonusGameClicked, offlineWordGuessClicked);
     HANDLERS(offlineGameClicked, retryConnectionClicked, createNewPlayerClicked, signInClicked, avatarClicked);
@@ -91,6 +95,10 @@ void MainMenu::update() {
     if (WordGuess::dailyBonusClientDate() != lastPlayDailyBonusClientDate) {
         refreshButtons();
     }
+
+    const bool isIdle = !Dialog::isShowing() && !Loading::isVisible() && !libraryView->isActive();
+    idleSeconds = isIdle ? idleSeconds + Time::deltaTime() : 0;
+    libraryPreparer->setActive(idleSeconds >= IDLE_SECONDS_BEFORE_PREPARING);
 }
 
 void MainMenu::refreshButtons() {

@@ -105,8 +105,13 @@ private:
     static inline std::optional<SettledGame> settledGame;
 
     std::string lastPlayDailyBonusClientDate;
+    // How long the menu has stood with nothing over it.
+    float idleSeconds = 0;
 
     Ref<CanvasGroup> pipkin;
+    // Readies the library's first pictures while it is active: only while the menu stands idle, so that nothing that
+    // a player watches waits for it.
+    Ref<Node> libraryPreparer;
     Ref<Node> home;
     Ref<Node> playerNameAvatarBox;
     Ref<FriendAvatar> friendAvatar;

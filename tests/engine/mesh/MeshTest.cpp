@@ -80,7 +80,7 @@ TEST_F(MeshTest, APreparerShowsNothingWhileItReadiesTheDrawingOfMeshes) {
     find("camera").parent()->destroy();
     instantiate(R"(
 <Canvas>
-  <MeshPreparer delaySeconds="0"/>
+  <MeshPreparer/>
   <Image sprite="White" color="#ff0000/0.5" size="400 300"/>
 </Canvas>)");
     const std::vector<std::uint8_t> preparing = windowColors();
