@@ -1,5 +1,5 @@
 // The toast: a banner that slides in with a short notice, stays for two seconds and slides out, one notice at a time.
-// A tap on it runs the notice's script command, if it has one.
+// A tap on it runs the notice's script command, if it has one. It keeps clear of the title of the dialog on top.
 #pragma once
 
 #include "common/time/GameTimer.h"
@@ -35,9 +35,14 @@ private:
     void update() override;
     void showNextInQueue();
     void showMessage(std::string text, std::string command);
+    // The slider's place on screen: the template's, or below a dialog's title that reaches into it.
+    float onPosition() const;
 
     Ref<Label> label;
     Ref<EdgeSlider> edgeSlider;
+    // Between a dialog's title and a banner beneath it.
+    float titleGap = 0;
+    float topPosition = 0;
     std::optional<GameTimer> timer;
     std::deque<Notice> queue;
     std::string scriptCommand;

@@ -8,6 +8,9 @@
 #include "engine/ui/TextField.h"
 #include "online/api/APIManager.h"
 #include "online/player/PlayerMessage.h"
+#include "presentation/dialogs/Dialog.h"
+#include "presentation/dialogs/DialogScript.h"
+#include "presentation/dialogs/Message.h"
 #include "social/friends/ChatDialog.h"
 #include "social/friends/FriendDetailsDialog.h"
 
@@ -95,6 +98,18 @@ TEST_F(ChatTest, TheLongestMessageThatTheFieldTakesArrivesAndShowsWholeOnBothSid
         wait(ChatDialog::POLL_SECONDS + 1);
         expectWhole(text, breaksAnywhere);
     }
+}
+
+TEST_F(ChatTest, ANoticeKeepsClearOfTheTitleWhenTheChatOpensUnderIt) {
+    launchWithAda();
+    choose("node:Friends Button");
+    Message::show("Match results are in!");
+    tap("node:Chat Button");
+    wait(0.6);
+    const Rect banner = ScreenQueries::activeNode("Toast Banner")->worldRect();
+    const Rect title = Dialog::currentDialog()->node().find("Dialog Title")->worldRect();
+    EXPECT_LT(banner.max().y, title.min().y);
+    EXPECT_TRUE(shows("Match results are in!"));
 }
 
 TEST_F(ChatTest, AMessageShowsAtOnceAndATapSendsAFailedOneAgain) {

@@ -1,6 +1,7 @@
 // The friends list, a player's details, the chat and the friend codes.
 #include "gallery/GalleryEntry.h"
 #include "online/player/PlayerMessage.h"
+#include "presentation/dialogs/Message.h"
 #include "social/friends/ChatDialog.h"
 #include "social/friends/FriendDetailsDialog.h"
 #include "social/qr/QRScannerDialog.h"
@@ -91,6 +92,13 @@ void longChat(Scenario& app) {
     app.settle();
 }
 
+void chatWithToast(Scenario& app) {
+    ChatDialog::show(launchWithFriends(app));
+    app.settle();
+    Message::show("Match results are in!");
+    app.wait(0.5);
+}
+
 void emptyChat(Scenario& app) {
     ChatDialog::show(launchWithFriends(app, LONG_NAMED));
     app.settle();
@@ -124,6 +132,7 @@ const GalleryEntry COIN_AMOUNT{"friends-details-amount", coinAmount};
 const GalleryEntry STRANGER_DETAILS{"friends-details-stranger", strangerDetails};
 const GalleryEntry CHAT{"friends-chat", chat};
 const GalleryEntry LONG_CHAT{"friends-chat-long", longChat};
+const GalleryEntry CHAT_TOAST{"friends-chat-toast", chatWithToast};
 const GalleryEntry EMPTY_CHAT{"friends-chat-empty", emptyChat};
 const GalleryEntry OWN_CODE{"friends-code-own", ownCode};
 const GalleryEntry FRIENDS_CODE{"friends-code-shared", friendsCode};

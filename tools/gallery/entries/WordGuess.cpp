@@ -2,6 +2,7 @@
 #include "common/text/Formatting.h"
 #include "gallery/GalleryEntry.h"
 #include "online/player/PlayerData.h"
+#include "presentation/dialogs/Message.h"
 #include "wordguess/dialogs/WordGuessHistoryDialog.h"
 
 namespace brackwell {
@@ -66,6 +67,14 @@ void dragging(Scenario& app) {
     const Vec2 key = ScreenQueries::centerOf(*ScreenQueries::activeNode("Key Q"));
     app.harness().press(key);
     app.harness().moveTo(key * Vec2(3, 1.7f), Harness::DRAG_FRAMES);
+    app.wait(0.5);
+}
+
+void withToast(Scenario& app) {
+    launch(app);
+    play(app, {"LUCID"});
+    app.settle();
+    Message::show("A badge was earned!");
     app.wait(0.5);
 }
 
@@ -148,6 +157,7 @@ const GalleryEntry WAGER_INTRO{"wordguess-intro-wager", wagerIntro};
 const GalleryEntry HINT{"wordguess-screen-hint", hint};
 const GalleryEntry DRAGGING{"wordguess-screen-dragging", dragging};
 const GalleryEntry WIN{"wordguess-screen-win", win};
+const GalleryEntry WITH_TOAST{"wordguess-screen-toast", withToast};
 const GalleryEntry LOSS{"wordguess-screen-loss", loss};
 const GalleryEntry OFFLINE_RESULT{"wordguess-screen-offline", offlineResult};
 const GalleryEntry MENU{"wordguess-menu", menu};
