@@ -35,7 +35,7 @@ std::map<GameType, HintList> lists{
     {GameType::PROGRESSIVE_RACE,
      {"Progressive Race Hint",
       {"Make matches to spell words and earn wilds as fast as possible.",
-       "Focus on getting letters. The are no multipliers since there is no score.",
+       "Focus on getting letters. There are no multipliers since there is no score.",
        "There is no penalty for trashing letters, so get rid of useless letters.",
        "Use wilds to finish words sooner, especially for the longer words."}}},
     {GameType::UNKNOWN,

@@ -45,7 +45,7 @@ Task<> FTUE::doSpellWord() {
     if (game().hasMaxTiles()) {
         highlightGrid();
         stage->cutOut(game().letterRack->node());
-        co_await explain({"When your rack has 8 letters, the board freezes because you can't collect anymore until "
+        co_await explain({"When your rack has 8 letters, the board freezes because you can't collect any more until "
                           "some of them are used.",
                           "FTUE - 8 Letters Freeze", BOTTOM});
         stage->clearHighlights();

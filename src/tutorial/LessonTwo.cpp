@@ -88,8 +88,8 @@ Task<> FTUE::doWildBenefit() {
 
     highlightRacks();
     stage->highlightCircle(wildBenefit->node());
-    co_await explain({"Letters that are wild are purple, and can be changed again without cost by dragging it onto the "
-                      "wild meter. Beware that wild letters have no point value.",
+    co_await explain({"Letters that are wild are purple, and can be changed again without cost by dragging them onto "
+                      "the wild meter. Beware that wild letters have no point value.",
                       "FTUE - Wild 2", TOP});
     hide();
     co_await doTrash();
@@ -188,7 +188,7 @@ Task<> FTUE::remindOfFreeze() {
     highlightGrid();
     stage->cutOut(game().letterRack->node());
     co_await explain(
-        {"As a reminder, when your rack has 8 letters, the board freezes because you can't collect anymore "
+        {"As a reminder, when your rack has 8 letters, the board freezes because you can't collect any more "
          "letters until some are used.",
          "FTUE - Freeze Reminder", BOTTOM});
     co_await askForWord({"Drag letters from the rack to the paper boxes to spell a word, then touch the <nobr>PLAY "

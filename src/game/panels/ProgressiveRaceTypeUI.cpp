@@ -14,7 +14,7 @@ DESCRIBE(ProgressiveRaceTypeUI) {
 
 void ProgressiveRaceTypeUI::progressMeterTouched() {
     showPages({
-        {"This meter shows your overall progress in the race.\n\nThe game ends when you spell an eight letter word.",
+        {"This meter shows your overall progress in the race.\n\nThe game ends when you spell an eight-letter word.",
          "Race Progress Tutorial 1"},
         {"To progress, spell a word that fits the number of boxes on the paper word row.", "Race Progress Tutorial 2"},
         {"Score doesn't matter - only time.\n\nDon't be afraid to throw away letters that aren't useful.",

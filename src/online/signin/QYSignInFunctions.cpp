@@ -55,7 +55,7 @@ bool QYSignInFunctions::forgotPasswordCallback(const std::string& request, const
         if (auto* form = Dialog::findOpen<QYLoginInfoDialog>()) {
             form->close();
         }
-        AlertDialog::showAlert("Recovery e-mail sent has been sent.\n\nPlease check your spam/junk folder if it does't "
+        AlertDialog::showAlert("A recovery e-mail has been sent.\n\nPlease check your spam/junk folder if it doesn't "
                                "appear in your inbox in the next few minutes.",
                                "E-Mail Sent", &showSignInDialogAfterAlert);
     }

@@ -25,7 +25,7 @@ struct Provider {
 
 constexpr Provider APPLE{"apple", "Error while signing into Apple. Please try again.", AppleSignInFunctions::connected,
                          AppleSignInFunctions::disconnect};
-constexpr Provider FACEBOOK{"facebook", "Error while connecting to facebook. Please try again.", FBFunctions::connected,
+constexpr Provider FACEBOOK{"facebook", "Error while connecting to Facebook. Please try again.", FBFunctions::connected,
                             FBFunctions::disconnect};
 constexpr Provider OWN_ACCOUNT{"qy", nullptr, QYSignInFunctions::connected, QYSignInFunctions::disconnect};
 

@@ -33,10 +33,10 @@ namespace brackwell {
 namespace {
 
 constexpr const char* PRIVACY_POLICY =
-    "Brackwell doesn't collect any private information about its users. When you connect with facebook or Apple, we "
-    "are only getting your game-specific facebook or Apple ID to link it to your Quillory player ID.\n\nIf you create "
+    "Brackwell doesn't collect any private information about its users. When you connect with Facebook or Apple, we "
+    "are only getting your game-specific Facebook or Apple ID to link it to your Quillory player ID.\n\nIf you create "
     "a Quillory login, then we collect your e-mail only to be used to recover your account in case you forget the "
-    "password. Your e-mail address is not shared with anyone.\n\nYour game-specific (anonymous) facebook or Apple ID "
+    "password. Your e-mail address is not shared with anyone.\n\nYour game-specific (anonymous) Facebook or Apple ID "
     "is stored in our database for future logins, so our system can find your Quillory account.";
 
 // Time for the menu's own first pictures to be drawn.

@@ -53,7 +53,7 @@ void introduce(GameType type) {
                                   "instead of spelling {0} words, and FREE books get you more time.",
                                   Common::formatNumber(WORDS_IN_A_GAME)),
                       "Intro - Timed Game 2"},
-                     {"Also, there is no penalty for trashing letters in timed games, so trash-away until you get "
+                     {"Also, there is no penalty for trashing letters in timed games, so trash away until you get "
                       "what you need!",
                       "Intro - Timed Game 3"}});
     }

@@ -102,6 +102,7 @@ TEST_F(AccountTest, AWrongPasswordChangesNothingAndTheLoginCanBeRecovered) {
     fill(*this, "E-Mail", EMAIL);
     choose("node:Submit Button");
     EXPECT_TRUE(shows("E-Mail Sent"));
+    EXPECT_TRUE(shows("A recovery e-mail has been sent."));
     choose("text:OK");
     EXPECT_THAT(dialogs(), ElementsAre("QY Sign In Dialog"));
     EXPECT_EQ(pref("player_id"), playerId);
@@ -205,7 +206,7 @@ TEST_F(AccountTest, AFacebookLoginThatComesToNothingLeavesThePlayerAtTheChooser)
     allowWarning("socialConnect");
     choose("node:Facebook Button");
     answerSheet("fb-1");
-    EXPECT_TRUE(shows("Error while connecting to facebook."));
+    EXPECT_TRUE(shows("Error while connecting to Facebook."));
     EXPECT_FALSE(PlayerData::isConnected());
 }
 
