@@ -3,8 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
-#include "presentation/dialogs/Dialog.h"
-#include "presentation/dialogs/DialogScript.h"
+#include "presentation/dialogs/ToastClearance.h"
 #include "presentation/script/ScriptCommandManager.h"
 #include "presentation/widgets/EdgeSlider.h"
 
@@ -60,21 +59,29 @@ void Message::update() {
 }
 
 float Message::onPosition() const {
-    const DialogScript* dialog = Dialog::currentDialog();
-    const Node* title = dialog ? dialog->node().find("Dialog Title") : nullptr;
-    if (!title || !title->isActiveInHierarchy()) {
-        return topPosition;
-    }
     // Depths below the top of the banner's area, which the slider's positions count downwards from.
     const Node& area = *edgeSlider->node().parent();
+    const Node& banner = edgeSlider->node();
     const float areaTop = area.rect().max().y;
-    const Rect titleRect = title->worldRect();
-    const float titleTop = areaTop - area.worldToLocal(Vec3(0, titleRect.max().y, 0)).y;
-    const float titleBottom = areaTop - area.worldToLocal(Vec3(0, titleRect.min().y, 0)).y;
-    if (titleTop >= -topPosition) {
-        return topPosition;
+    const auto depthOf = [&](float worldY) { return areaTop - area.worldToLocal(Vec3(0, worldY, 0)).y; };
+    const float height = banner.size().y;
+    float bottom = -topPosition;
+    // Each that lies in the way pushes the banner further down, beneath it.
+    for (bool didMove = true; didMove;) {
+        didMove = false;
+        for (const Ref<ToastClearance>& clearance : ToastClearance::active()) {
+            const Rect rect = clearance->node().worldRect();
+            const float top = depthOf(rect.max().y);
+            const float below = depthOf(rect.min().y);
+            const bool isAcross =
+                rect.max().x > banner.worldRect().min().x && rect.min().x < banner.worldRect().max().x;
+            if (isAcross && top < bottom && below > bottom - height) {
+                bottom = below + titleGap + height;
+                didMove = true;
+            }
+        }
     }
-    return -(titleBottom + titleGap + edgeSlider->node().size().y);
+    return -bottom;
 }
 
 void Message::onClick() {

@@ -1,5 +1,5 @@
 // The toast: a banner that slides in with a short notice, stays for two seconds and slides out, one notice at a time.
-// A tap on it runs the notice's script command, if it has one. It keeps clear of the title of the dialog on top.
+// A tap on it runs the notice's script command, if it has one. It keeps clear of the titles that ask for it.
 #pragma once
 
 #include "common/time/GameTimer.h"
@@ -35,12 +35,12 @@ private:
     void update() override;
     void showNextInQueue();
     void showMessage(std::string text, std::string command);
-    // The slider's place on screen: the template's, or below a dialog's title that reaches into it.
+    // The slider's place on screen: the template's, or beneath what it must keep clear of.
     float onPosition() const;
 
     Ref<Label> label;
     Ref<EdgeSlider> edgeSlider;
-    // Between a dialog's title and a banner beneath it.
+    // Between a title and a banner beneath it.
     float titleGap = 0;
     float topPosition = 0;
     std::optional<GameTimer> timer;

@@ -1,5 +1,6 @@
 // The library: every room from afar and close up, and the screen in each of its states.
 #include "gallery/GalleryEntry.h"
+#include "presentation/dialogs/Message.h"
 
 #include <array>
 #include <list>
@@ -68,6 +69,11 @@ const GalleryEntry FLYING{"library-flying", [](Scenario& app) { placeFor(app, 12
 const GalleryEntry GLOWING{"library-glowing", [](Scenario& app) { placeFor(app, 9, 3.1); }};
 const GalleryEntry SUBJECTS{"library-subjects", subjects};
 const GalleryEntry FINISHED{"library-finished", finished};
+const GalleryEntry WITH_TOAST{"library-toast", [](Scenario& app) {
+                                  openLibrary(app, 0, 0, 0);
+                                  Message::show("A badge was earned!");
+                                  app.wait(0.5);
+                              }};
 
 } // namespace
 } // namespace brackwell
