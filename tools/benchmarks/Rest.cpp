@@ -37,7 +37,8 @@ void Benchmarks::rest() {
     const double bareLoad = bare.getValue("frame", 0.0) * Engine::DEFAULT_FRAME_RATE / 1000;
     for (const auto& [name, what] : {std::pair{"menu", "the menu"},
                                      {"dialog", "a dialog over the menu"},
-                                     {"board", "a board waiting for a move"}}) {
+                                     {"board", "a board waiting for a move"},
+                                     {"frozen", "a board frozen by full racks"}}) {
         const JSON findings = game.getJSON(name);
         const double load = findings.getValue("load", 0.0);
         Table::print({.what = fmt::format("processor use at rest: {0}", what),
@@ -48,7 +49,7 @@ void Benchmarks::rest() {
                       .note = fmt::format("{0:.1f} times the bare window; {1:.0f} new pictures a second",
                                           load / bareLoad, findings.getValue("shown", 0.0))});
     }
-    for (const auto& [name, what] : {std::pair{"menu", "the menu"}, {"board", "a board"}}) {
+    for (const auto& [name, what] : {std::pair{"menu", "the menu"}, {"board", "a board"}, {"library", "the library"}}) {
         Table::print({.what = fmt::format("frames a second at rest: {0}", what),
                       .value = game.getJSON(name).getValue("rate", 0.0),
                       .goal = Engine::DEFAULT_FRAME_RATE,

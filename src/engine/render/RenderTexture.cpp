@@ -80,7 +80,7 @@ bool RenderTexture::isNewPicture(const Batcher::Recording& recording, Color clea
     const bool isMoving = !(recording == latest);
     latest = recording;
     // A texture that is not on the GPU yet, or no longer, holds no drawing at all.
-    if (object && clearColor == drawnClearColor && !changedArea(drawn, recording, driftAllowance)) {
+    if (object && clearColor == drawnClearColor && changedAreas(drawn, recording, driftAllowance).empty()) {
         if (recording == drawn || isMoving) {
             return false;
         }

@@ -176,10 +176,9 @@ void drawView(View view, const std::vector<DrawEntry>& entries) {
     }
 }
 
-// Pixels grow out to whole ones, and by one more for the filtering at the edges of shapes.
-Rect wholePixelsAround(const Rect& area, Vec2 screen) {
-    const Vec2 min = glm::max(glm::floor(area.min()) - 1.0F, Vec2(0));
-    return Rect::fromCorners(min, glm::max(min, glm::min(glm::ceil(area.max()) + 1.0F, screen)));
+Rect overlapOf(const Rect& one, const Rect& other) {
+    const Vec2 min = glm::max(one.min(), other.min());
+    return Rect::fromCorners(min, glm::max(min, glm::min(one.max(), other.max())));
 }
 
 // Draws what has changed since the last frame into the kept picture. Says whether anything has.
@@ -187,24 +186,25 @@ bool drawScreen(Vec2 screenSize) {
     Screen& screen = state().screen;
     const bool isStale = std::exchange(state().isScreenStale, false);
     const bool isKept = screen.bind(IVec2(screenSize)) && !isStale;
-    const std::optional<Rect> changed =
-        isKept ? changedArea(screen.shown, screen.drawing) : std::optional(Rect::fromCorners(Vec2(0), screenSize));
-    if (changed) {
-        const Rect area = wholePixelsAround(*changed, screenSize);
+    const Rect whole = Rect::fromCorners(Vec2(0), screenSize);
+    std::vector<Rect> areas = isKept ? changedAreas(screen.shown, screen.drawing) : std::vector{whole};
+    if (!areas.empty()) {
         glEnable(GL_SCISSOR_TEST);
-        setPixels(glScissor, area);
-        clear(BACKGROUND);
         const Rect canvas = rounded(Canvas::screenRect());
-        const Vec2 min = glm::max(area.min(), canvas.min());
-        setPixels(glScissor, Rect::fromCorners(min, glm::max(min, glm::min(area.max(), canvas.max()))));
-        state().batcher.play(screen.drawing);
+        for (Rect& area : areas) {
+            area = overlapOf(area, whole);
+            setPixels(glScissor, area);
+            clear(BACKGROUND);
+            area = overlapOf(area, canvas);
+        }
+        state().batcher.play(screen.drawing, areas);
         glDisable(GL_SCISSOR_TEST);
         finishPass();
         screen.copyToWindow();
     }
     std::swap(screen.shown, screen.drawing);
     screen.drawing.clear();
-    return changed.has_value();
+    return !areas.empty();
 }
 
 // Runs `draw` as a piece of work of its own, unless it is part of one already.

@@ -1,5 +1,5 @@
-// The game in a real window on the real clock, left alone on a few screens: the menu, a dialog over it, and a board
-// waiting for a move. Prints one line of JSON with what each cost.
+// The game in a real window on the real clock, left alone on a few screens: the menu, a dialog over it, the library, a
+// board waiting for a move and a board frozen by full racks. Prints one line of JSON with what each cost.
 #include "shell/Main.h"
 #include "benchmarks/Usage.h"
 #include "common/json/JSON.h"
@@ -10,10 +10,13 @@
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
 #include "game/panels/GameIntroAnimation.h"
+#include "library/LibraryViewUI.h"
+#include "library/subjects/LibrarySubject.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "presentation/dialogs/Dialog.h"
 #include "shell/App.h"
 #include "shell/Loading.h"
+#include "shell/menu/MainMenu.h"
 
 using namespace brackwell;
 
@@ -41,10 +44,21 @@ private:
         co_await watch("dialog");
         Dialog::close(nullptr);
         co_await waitRealSeconds(SETTLING_SECONDS);
+        LibraryViewUI& library = *MainMenu::instance->libraryView;
+        library.show(&LibrarySubject::latestWithRoom());
+        co_await waitUntil([&] { return !library.isBusy(); });
+        co_await watch("library");
+        Dialog::killAllDialogs();
+        library.hide();
+        co_await waitRealSeconds(SETTLING_SECONDS);
         Main::startNewGame(GameType::TIMED, "", "benchmark");
         co_await waitUntil(
             [] { return Game::instance && !Loading::isVisible() && !Game::instance->introAnimation->isActive(); });
         co_await watch("board");
+        Game::instance->createCheatLetters("WORDPLAY");
+        Game::instance->setMaxTilesNotification();
+        co_await waitUntil([] { return Game::instance->isFrozen; });
+        co_await watch("frozen");
         fmt::print("{0}\n", JSON::createJsonString(findings));
         std::fflush(stdout);
         Engine::quit();

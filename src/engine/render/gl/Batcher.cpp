@@ -66,32 +66,147 @@ bool isAlike(const Batcher::Vertex& before, const Batcher::Vertex& after, const 
            drift.y <= allowance;
 }
 
-class Bounds {
+// Drawing one more area costs about as much as this many pixels do.
+constexpr float PIXELS_PER_AREA = 32 * 32;
+// However scattered the changes, there are no more areas than this.
+constexpr size_t MOST_AREAS = 24;
+
+Rect unionOf(const Rect& one, const Rect& other) {
+    return Rect::fromCorners(glm::min(one.min(), other.min()), glm::max(one.max(), other.max()));
+}
+
+float areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+float costOfJoining(const Rect& one, const Rect& other) {
+    return areaOf(unionOf(one, other)) - areaOf(one) - areaOf(other);
+}
+
+// What the corners cover, in pixels of the viewport.
+Rect boundsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport) {
+    Vec2 min{std::numeric_limits<float>::max()};
+    Vec2 max{std::numeric_limits<float>::lowest()};
+    for (const Batcher::Vertex& corner : corners) {
+        const Vec2 pixel = pixelOf(corner, viewport);
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::fromCorners(min, glm::max(min, max));
+}
+
+// Rectangles of whole pixels that cover every shape added and never overlap. Two are joined whenever that adds fewer
+// pixels than drawing one more rectangle costs.
+class Areas {
 public:
-    void add(Vec2 point) {
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    void add(const Rect& rect) {
-        add(rect.min());
-        add(rect.max());
-    }
-    void add(std::span<const Batcher::Vertex> vertices, const Rect& viewport) {
-        for (const Batcher::Vertex& vertex : vertices) {
-            add(pixelOf(vertex, viewport));
+    void add(Rect area) {
+        for (;;) {
+            const auto joined = std::ranges::find_if(areas, [&](const Rect& other) {
+                return other.overlaps(area) || costOfJoining(other, area) <= PIXELS_PER_AREA;
+            });
+            if (joined == areas.end()) {
+                areas.push_back(area);
+                return;
+            }
+            area = unionOf(*joined, area);
+            *joined = areas.back();
+            areas.pop_back();
         }
     }
-    std::optional<Rect> rect() const {
-        return min.x <= max.x ? std::optional(Rect::fromCorners(min, max)) : std::nullopt;
+
+    // Grown out to whole pixels, and by one more for the filtering at the edges.
+    void add(std::span<const Batcher::Vertex> corners, const Rect& viewport) {
+        const Rect bounds = boundsOf(corners, viewport);
+        add(Rect::fromCorners(glm::floor(bounds.min()) - 1.0F, glm::ceil(bounds.max()) + 1.0F));
+    }
+
+    void addTriangles(std::span<const Batcher::Vertex> vertices, const Rect& viewport) {
+        for (size_t corner = 0; corner + 3 <= vertices.size(); corner += 3) {
+            add(vertices.subspan(corner, 3), viewport);
+        }
+    }
+
+    std::vector<Rect> take() {
+        while (areas.size() > MOST_AREAS) {
+            std::pair<size_t, size_t> cheapest{0, 1};
+            for (size_t one = 0; one < areas.size(); ++one) {
+                for (size_t other = one + 1; other < areas.size(); ++other) {
+                    if (costOfJoining(areas[one], areas[other]) <
+                        costOfJoining(areas[cheapest.first], areas[cheapest.second])) {
+                        cheapest = {one, other};
+                    }
+                }
+            }
+            const Rect joined = unionOf(areas[cheapest.first], areas[cheapest.second]);
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+            add(joined);
+        }
+        return std::move(areas);
     }
 
 private:
-    Vec2 min{std::numeric_limits<float>::max()};
-    Vec2 max{std::numeric_limits<float>::lowest()};
+    std::vector<Rect> areas;
 };
 
 bool isSameKind(const Recording::Run& before, const Recording::Run& after) {
-    return before.brush == after.brush && before.viewport == after.viewport && before.count == after.count;
+    return before.brush == after.brush && before.viewport == after.viewport;
+}
+
+struct Triangles {
+    std::span<const Batcher::Vertex> vertices;
+    const Recording::Run& run;
+};
+
+std::vector<Triangles> trianglesOfRuns(const Recording& recording) {
+    std::vector<Triangles> runs;
+    size_t first = 0;
+    for (const Recording::Run& run : recording.runs) {
+        runs.push_back({std::span(recording.vertices).subspan(first, run.count), run});
+        first += run.count;
+    }
+    return runs;
+}
+
+// Shapes that match keep their order, so that wherever none but those are drawn the pictures are the same. Those
+// added or taken away at either end of a run leave the others matched.
+void addChanges(Areas& areas, const Triangles& before, const Triangles& after, float allowance) {
+    const Rect& viewport = after.run.viewport;
+    if (before.run.stamp != after.run.stamp) {
+        areas.addTriangles(before.vertices, viewport);
+        areas.addTriangles(after.vertices, viewport);
+        return;
+    }
+    const auto isMoved = [&](size_t old, size_t now) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            if (!isAlike(before.vertices[old + corner], after.vertices[now + corner], viewport, allowance)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const size_t oldCount = before.vertices.size();
+    const size_t nowCount = after.vertices.size();
+    const size_t shared = std::min(oldCount, nowCount);
+    size_t front = 0;
+    while (front < shared && !isMoved(front, front)) {
+        front += 3;
+    }
+    size_t back = 0;
+    while (front + back < shared && !isMoved(oldCount - back - 3, nowCount - back - 3)) {
+        back += 3;
+    }
+    const std::span<const Batcher::Vertex> old = before.vertices.subspan(front, oldCount - front - back);
+    const std::span<const Batcher::Vertex> now = after.vertices.subspan(front, nowCount - front - back);
+    const size_t paired = std::min(old.size(), now.size());
+    for (size_t corner = 0; corner < paired; corner += 3) {
+        if (isMoved(front + corner, front + corner)) {
+            areas.add(old.subspan(corner, 3), viewport);
+            areas.add(now.subspan(corner, 3), viewport);
+        }
+    }
+    areas.addTriangles(old.subspan(paired), viewport);
+    areas.addTriangles(now.subspan(paired), viewport);
 }
 
 void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
@@ -174,32 +289,28 @@ void Batcher::Recording::clear() {
     vertices.clear();
 }
 
-std::optional<Rect> changedArea(const Recording& before, const Recording& after, float allowance) {
-    Bounds bounds;
-    if (!std::ranges::equal(before.runs, after.runs, isSameKind)) {
-        for (const Recording* recording : {&before, &after}) {
-            for (const Recording::Run& run : recording->runs) {
-                bounds.add(run.viewport);
-            }
-        }
-        return bounds.rect();
+std::vector<Rect> changedAreas(const Recording& before, const Recording& after, float allowance) {
+    Areas areas;
+    const std::vector<Triangles> old = trianglesOfRuns(before);
+    const std::vector<Triangles> now = trianglesOfRuns(after);
+    const size_t shared = std::min(old.size(), now.size());
+    size_t front = 0;
+    while (front < shared && isSameKind(old[front].run, now[front].run)) {
+        addChanges(areas, old[front], now[front], allowance);
+        ++front;
     }
-    const std::span<const Batcher::Vertex> old(before.vertices);
-    const std::span<const Batcher::Vertex> now(after.vertices);
-    size_t first = 0;
-    for (size_t i = 0; i < before.runs.size(); ++i) {
-        const Recording::Run& run = after.runs[i];
-        const bool isRepainted = before.runs[i].stamp != run.stamp;
-        for (size_t corner = first; corner < first + run.count; corner += 3) {
-            const auto isMoved = [&](size_t at) { return !isAlike(old[at], now[at], run.viewport, allowance); };
-            if (isRepainted || isMoved(corner) || isMoved(corner + 1) || isMoved(corner + 2)) {
-                bounds.add(old.subspan(corner, 3), run.viewport);
-                bounds.add(now.subspan(corner, 3), run.viewport);
-            }
-        }
-        first += run.count;
+    size_t back = 0;
+    while (front + back < shared && isSameKind(old[old.size() - back - 1].run, now[now.size() - back - 1].run)) {
+        addChanges(areas, old[old.size() - back - 1], now[now.size() - back - 1], allowance);
+        ++back;
     }
-    return bounds.rect();
+    for (const std::span<const Triangles> unmatched : {std::span(old).subspan(front, old.size() - front - back),
+                                                       std::span(now).subspan(front, now.size() - front - back)}) {
+        for (const Triangles& run : unmatched) {
+            areas.addTriangles(run.vertices, run.run.viewport);
+        }
+    }
+    return areas.take();
 }
 
 void Batcher::recordInto(Recording& into, const Rect& pixels) {
@@ -217,13 +328,14 @@ void Batcher::flush() {
         recording->runs.push_back({.brush = batch.brush,
                                    .stamp = batch.brush.texture ? batch.brush.texture->stamp() : 0,
                                    .viewport = viewport,
-                                   .count = batch.vertices.size()});
+                                   .count = batch.vertices.size(),
+                                   .bounds = boundsOf(batch.vertices, viewport)});
         recording->vertices.insert(recording->vertices.end(), batch.vertices.begin(), batch.vertices.end());
         ++drawCalls;
     }
 }
 
-void Batcher::play(const Recording& played) {
+void Batcher::play(const Recording& played, std::span<const Rect> areas) {
     if (played.runs.empty()) {
         return;
     }
@@ -234,18 +346,30 @@ void Batcher::play(const Recording& played) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
 
-    GLint first = 0;
     std::optional<Rect> viewportSet;
-    for (const Recording::Run& run : played.runs) {
-        if (viewportSet != run.viewport) {
-            viewportSet = run.viewport;
-            glViewport(static_cast<GLint>(run.viewport.x), static_cast<GLint>(run.viewport.y),
-                       static_cast<GLsizei>(run.viewport.width), static_cast<GLsizei>(run.viewport.height));
+    const auto drawRuns = [&](const Rect* area) {
+        GLint first = 0;
+        for (const Recording::Run& run : played.runs) {
+            const auto count = static_cast<GLsizei>(run.count);
+            if (!area || run.bounds.overlaps(*area)) {
+                if (viewportSet != run.viewport) {
+                    viewportSet = run.viewport;
+                    glViewport(static_cast<GLint>(run.viewport.x), static_cast<GLint>(run.viewport.y),
+                               static_cast<GLsizei>(run.viewport.width), static_cast<GLsizei>(run.viewport.height));
+                }
+                useBrush(run.brush);
+                glDrawArrays(GL_TRIANGLES, first, count);
+            }
+            first += count;
         }
-        const auto count = static_cast<GLsizei>(run.count);
-        useBrush(run.brush);
-        glDrawArrays(GL_TRIANGLES, first, count);
-        first += count;
+    };
+    if (areas.empty()) {
+        drawRuns(nullptr);
+    }
+    for (const Rect& area : areas) {
+        glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
+                  static_cast<GLsizei>(area.height));
+        drawRuns(&area);
     }
 }
 

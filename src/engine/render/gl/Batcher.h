@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,8 +31,13 @@ public:
             std::uint64_t stamp = 0;
             Rect viewport;
             size_t count = 0;
+            // The pixels that its shapes cover, for leaving out a run that misses the area being drawn.
+            Rect bounds;
 
-            bool operator==(const Run&) const = default;
+            bool operator==(const Run& other) const {
+                return brush == other.brush && stamp == other.stamp && viewport == other.viewport &&
+                       count == other.count;
+            }
         };
 
         std::vector<Run> runs;
@@ -52,8 +56,9 @@ public:
     void endShape();
     // Adds everything gathered to the recording.
     void flush();
-    // Into the bound framebuffer, with each run's viewport.
-    void play(const Recording& recording);
+    // Into the bound framebuffer, with each run's viewport. Given areas, it draws each of them in turn, scissored, and
+    // only the runs that reach into it.
+    void play(const Recording& recording, std::span<const Rect> areas = {});
 
     // For calls that others have made.
     void countDrawCalls(int count) { drawCalls += count; }
@@ -88,8 +93,9 @@ private:
     std::array<GlObject, 3> programs;
 };
 
-// The pixels in which two recordings of a pass may differ, or none when they show the same: the whole of their
-// viewports when their runs don't match. A shape that has moved by no more than `allowance` pixels counts as the same.
-std::optional<Rect> changedArea(const Batcher::Recording& before, const Batcher::Recording& after, float allowance = 0);
+// A few rectangles of whole pixels, none overlapping another, outside of which two recordings of a pass show the same;
+// none when they show the same everywhere. A shape that has moved by no more than `allowance` pixels counts as the
+// same.
+std::vector<Rect> changedAreas(const Batcher::Recording& before, const Batcher::Recording& after, float allowance = 0);
 
 } // namespace brackwell

@@ -1,0 +1,126 @@
+#include "engine/render/gl/Batcher.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace brackwell {
+namespace {
+
+using Recording = Batcher::Recording;
+
+// Pixels and clip space are the same but for scale: the viewport is 200 pixels wide and tall.
+const Rect VIEWPORT{0, 0, 200, 200};
+
+std::vector<Batcher::Vertex> square(Vec2 pixels, float size) {
+    const auto at = [&](Vec2 corner) {
+        return Batcher::Vertex{{corner / 100.0F - 1.0F, 0, 1}, {}, {255, 255, 255, 255}};
+    };
+    const Vec2 max = pixels + size;
+    return {at(pixels), at({max.x, pixels.y}), at(max), at(pixels), at(max), at({pixels.x, max.y})};
+}
+
+struct Shapes {
+    Blend blend = Blend::NORMAL;
+    std::vector<Vec2> corners;
+    std::uint64_t stamp = 0;
+};
+
+Recording record(const std::vector<Shapes>& runs) {
+    Recording recording;
+    for (const Shapes& shapes : runs) {
+        size_t count = 0;
+        for (const Vec2 corner : shapes.corners) {
+            const std::vector<Batcher::Vertex> corners = square(corner, 10);
+            recording.vertices.insert(recording.vertices.end(), corners.begin(), corners.end());
+            count += corners.size();
+        }
+        recording.runs.push_back(
+            {.brush = {.blend = shapes.blend}, .stamp = shapes.stamp, .viewport = VIEWPORT, .count = count});
+    }
+    return recording;
+}
+
+bool isCovered(const std::vector<Rect>& areas, Vec2 corner) {
+    return std::ranges::any_of(
+        areas, [&](const Rect& area) { return area.contains(corner) && area.contains(corner + 10.0F); });
+}
+
+TEST(ChangedAreasTest, CoverWhatChangedAndLittleElse) {
+    const std::vector<Shapes> before{{Blend::NORMAL, {{10, 10}, {100, 100}, {180, 180}}},
+                                     {Blend::ADDITIVE, {{20, 150}, {150, 20}}}};
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<Shapes>&)> change;
+        // The shapes that must be covered, and of those that stayed put, the ones that must not.
+        std::vector<Vec2> covered;
+        std::vector<Vec2> uncovered;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](auto&) {}, {}, {{10, 10}, {100, 100}, {180, 180}, {20, 150}, {150, 20}}},
+        {"two shapes far apart move",
+         [](auto& runs) {
+             runs[0].corners[0] = {12, 10};
+             runs[0].corners[2] = {180, 183};
+         },
+         {{10, 10}, {12, 10}, {180, 180}, {180, 183}},
+         {{100, 100}, {20, 150}, {150, 20}}},
+        {"a shape added at the end of a run",
+         [](auto& runs) { runs[0].corners.push_back({50, 150}); },
+         {{50, 150}},
+         {{10, 10}, {100, 100}, {180, 180}, {150, 20}}},
+        {"a shape taken from the start of a run",
+         [](auto& runs) { runs[0].corners.erase(runs[0].corners.begin()); },
+         {{10, 10}},
+         {{100, 100}, {180, 180}, {20, 150}, {150, 20}}},
+        {"a run put between the others",
+         [](auto& runs) { runs.insert(runs.begin() + 1, Shapes{Blend::ERASE, {{60, 60}}}); },
+         {{60, 60}},
+         {{10, 10}, {100, 100}, {180, 180}, {20, 150}, {150, 20}}},
+        {"a run's texture repainted",
+         [](auto& runs) { runs[1].stamp = 1; },
+         {{20, 150}, {150, 20}},
+         {{10, 10}, {100, 100}, {180, 180}}},
+    };
+    for (const Case& test : cases) {
+        std::vector<Shapes> after = before;
+        test.change(after);
+        const std::vector<Rect> areas = changedAreas(record(before), record(after));
+        for (const Vec2 corner : test.covered) {
+            EXPECT_TRUE(isCovered(areas, corner)) << test.what << ": " << corner.x << ", " << corner.y;
+        }
+        for (const Vec2 corner : test.uncovered) {
+            const Rect shape{corner.x, corner.y, 10, 10};
+            EXPECT_FALSE(std::ranges::any_of(areas, [&](const Rect& area) { return area.overlaps(shape); }))
+                << test.what << ": " << corner.x << ", " << corner.y;
+        }
+        for (size_t one = 0; one < areas.size(); ++one) {
+            for (size_t other = one + 1; other < areas.size(); ++other) {
+                EXPECT_FALSE(areas[one].overlaps(areas[other])) << test.what;
+            }
+        }
+        EXPECT_EQ(areas.empty(), test.covered.empty()) << test.what;
+    }
+}
+
+TEST(ChangedAreasTest, ScatteredChangesAreJoinedIntoAFew) {
+    std::vector<Shapes> before{{}};
+    for (float x = 0; x < 190; x += 12) {
+        for (float y = 0; y < 190; y += 12) {
+            before[0].corners.push_back({x, y});
+        }
+    }
+    std::vector<Shapes> after = before;
+    for (Vec2& corner : after[0].corners) {
+        corner.x += 1;
+    }
+    const std::vector<Rect> areas = changedAreas(record(before), record(after));
+    EXPECT_LE(areas.size(), 24U);
+    for (const Vec2 corner : after[0].corners) {
+        EXPECT_TRUE(isCovered(areas, corner));
+    }
+}
+
+} // namespace
+} // namespace brackwell
