@@ -58,12 +58,14 @@ Vec2 pixelOf(const Batcher::Vertex& vertex, const Rect& viewport) {
 }
 
 bool isAlike(const Batcher::Vertex& before, const Batcher::Vertex& after, const Rect& viewport, float allowance) {
-    if (std::memcmp(&before, &after, sizeof(Batcher::Vertex)) == 0) {
+    if (before.uv != after.uv || before.color != after.color) {
+        return false;
+    }
+    if (before.clipPosition == after.clipPosition) {
         return true;
     }
     const Vec2 drift = glm::abs(pixelOf(before, viewport) - pixelOf(after, viewport));
-    return allowance > 0 && before.uv == after.uv && before.color == after.color && drift.x <= allowance &&
-           drift.y <= allowance;
+    return allowance > 0 && drift.x <= allowance && drift.y <= allowance;
 }
 
 // Drawing one more area costs about as much as this many pixels do.
