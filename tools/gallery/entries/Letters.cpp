@@ -86,6 +86,7 @@ const GalleryEntry TRASH_TIP{"letters-trash-tip", trashTip};
 const GalleryEntry THAW{"letters-thaw", thaw};
 const GalleryEntry RACK_TIP{"letters-rack-tip", rackTip};
 const GalleryEntry PICKER{"letters-picker", picker};
+const GalleryEntry ONE_WORD{"letters-one-word", [](Scenario& app) { deal(app, "OX"); }};
 const GalleryEntry WORD_HINTS{"letters-word-hints", wordHints};
 
 } // namespace
