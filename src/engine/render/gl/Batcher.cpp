@@ -330,8 +330,7 @@ void Batcher::flush() {
         recording->runs.push_back({.brush = batch.brush,
                                    .stamp = batch.brush.texture ? batch.brush.texture->stamp() : 0,
                                    .viewport = viewport,
-                                   .count = batch.vertices.size(),
-                                   .bounds = boundsOf(batch.vertices, viewport)});
+                                   .count = batch.vertices.size()});
         recording->vertices.insert(recording->vertices.end(), batch.vertices.begin(), batch.vertices.end());
         ++drawCalls;
     }
@@ -341,37 +340,76 @@ void Batcher::play(const Recording& played, std::span<const Rect> areas) {
     if (played.runs.empty()) {
         return;
     }
+    // Each area gets only the triangles that reach into it, so that a small one doesn't pay for the whole picture.
+    struct Piece {
+        const Recording::Run* run;
+        const Rect* area;
+        size_t first;
+        size_t count;
+    };
+    std::vector<Piece> pieces;
+    std::span<const Vertex> vertices(played.vertices);
+    if (areas.empty()) {
+        size_t first = 0;
+        for (const Recording::Run& run : played.runs) {
+            pieces.push_back({&run, nullptr, first, run.count});
+            first += run.count;
+        }
+    } else {
+        std::vector<Rect> triangles;
+        triangles.reserve(played.vertices.size() / 3);
+        size_t first = 0;
+        for (const Recording::Run& run : played.runs) {
+            for (size_t corner = first; corner < first + run.count; corner += 3) {
+                triangles.push_back(boundsOf(vertices.subspan(corner, 3), run.viewport));
+            }
+            first += run.count;
+        }
+        upload.clear();
+        for (const Rect& area : areas) {
+            size_t triangle = 0;
+            for (const Recording::Run& run : played.runs) {
+                const size_t start = upload.size();
+                for (size_t corner = 0; corner < run.count; corner += 3, ++triangle) {
+                    if (triangles[triangle].overlaps(area)) {
+                        const size_t at = triangle * 3;
+                        upload.insert(upload.end(), played.vertices.begin() + static_cast<std::ptrdiff_t>(at),
+                                      played.vertices.begin() + static_cast<std::ptrdiff_t>(at + 3));
+                    }
+                }
+                if (upload.size() > start) {
+                    pieces.push_back({&run, &area, start, upload.size() - start});
+                }
+            }
+        }
+        vertices = upload;
+    }
+    if (pieces.empty()) {
+        return;
+    }
     bindVertexArray();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(played.vertices.size() * sizeof(Vertex)),
-                 played.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
 
     std::optional<Rect> viewportSet;
-    const auto drawRuns = [&](const Rect* area) {
-        GLint first = 0;
-        for (const Recording::Run& run : played.runs) {
-            const auto count = static_cast<GLsizei>(run.count);
-            if (!area || run.bounds.overlaps(*area)) {
-                if (viewportSet != run.viewport) {
-                    viewportSet = run.viewport;
-                    glViewport(static_cast<GLint>(run.viewport.x), static_cast<GLint>(run.viewport.y),
-                               static_cast<GLsizei>(run.viewport.width), static_cast<GLsizei>(run.viewport.height));
-                }
-                useBrush(run.brush);
-                glDrawArrays(GL_TRIANGLES, first, count);
-            }
-            first += count;
+    const Rect* areaSet = nullptr;
+    for (const Piece& piece : pieces) {
+        if (piece.area && piece.area != areaSet) {
+            areaSet = piece.area;
+            glScissor(static_cast<GLint>(areaSet->x), static_cast<GLint>(areaSet->y),
+                      static_cast<GLsizei>(areaSet->width), static_cast<GLsizei>(areaSet->height));
         }
-    };
-    if (areas.empty()) {
-        drawRuns(nullptr);
-    }
-    for (const Rect& area : areas) {
-        glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
-                  static_cast<GLsizei>(area.height));
-        drawRuns(&area);
+        const Rect& viewport = piece.run->viewport;
+        if (viewportSet != viewport) {
+            viewportSet = viewport;
+            glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+                       static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+        }
+        useBrush(piece.run->brush);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(piece.first), static_cast<GLsizei>(piece.count));
     }
 }
 

@@ -31,13 +31,8 @@ public:
             std::uint64_t stamp = 0;
             Rect viewport;
             size_t count = 0;
-            // The pixels that its shapes cover, for leaving out a run that misses the area being drawn.
-            Rect bounds;
 
-            bool operator==(const Run& other) const {
-                return brush == other.brush && stamp == other.stamp && viewport == other.viewport &&
-                       count == other.count;
-            }
+            bool operator==(const Run&) const = default;
         };
 
         std::vector<Run> runs;
@@ -56,8 +51,8 @@ public:
     void endShape();
     // Adds everything gathered to the recording.
     void flush();
-    // Into the bound framebuffer, with each run's viewport. Given areas, it draws each of them in turn, scissored, and
-    // only the runs that reach into it.
+    // Into the bound framebuffer, with each run's viewport. Given areas, it draws each of them in turn, scissored, with
+    // only the triangles that reach into it.
     void play(const Recording& recording, std::span<const Rect> areas = {});
 
     // For calls that others have made.
@@ -85,6 +80,7 @@ private:
     std::vector<Batch> batches;
     size_t batchCount = 0;
     Recording* recording = nullptr;
+    std::vector<Vertex> upload;
     Rect viewport;
     int drawCalls = 0;
 
