@@ -98,10 +98,11 @@ std::vector<std::string> all() {
     return texts();
 }
 
-std::optional<Dictionary> keptArgs(std::string_view command) {
+std::optional<Dictionary> keptArgs(std::string_view command, std::string_view member, std::string_view value) {
     for (const std::string& text : texts()) {
         const JSON request(text, false);
-        if (request.getValue("command", "") == command && request.getValue("playerId", "") == PlayerData::playerId) {
+        if (request.getValue("command", "") == command && request.getValue("playerId", "") == PlayerData::playerId &&
+            request.getValue(member, "") == value) {
             Dictionary args = request.getStringObjectDict();
             args.erase("callId");
             return args;

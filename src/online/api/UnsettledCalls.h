@@ -25,8 +25,9 @@ void forget(const std::string& data);
 // The kept text that asks for just what `data` asks, or else `data`.
 std::string inPlaceOf(std::string data);
 std::vector<std::string> all();
-// The arguments of the current player's kept request of this command, such that calling it with them sends that text.
-std::optional<Dictionary> keptArgs(std::string_view command);
+// The arguments of the current player's kept request of this command whose `member` is `value`, such that calling it
+// with them sends that text.
+std::optional<Dictionary> keptArgs(std::string_view command, std::string_view member, std::string_view value);
 
 // Hears the answers to the kept texts of a command that are sent again here, when whoever first sent them has gone.
 // The current player's answers only; the balances of one that hands over no game are taken before.

@@ -135,9 +135,9 @@ void FriendDetailsDialog::requestCallback(const std::string& friendId, const JSO
 }
 
 void FriendDetailsDialog::sendCoinsClicked() {
-    // A gift whose answer went astray may have been paid. Until the server's first answer settles it, asking for a gift
-    // asks after that one, so that no other is paid on top.
-    if (std::optional<Dictionary> unsettled = UnsettledCalls::keptArgs("giftCurrency")) {
+    // A gift to this friend whose answer went astray may have been paid. Until the server's first answer settles it,
+    // asking for a gift asks after that one, so that no other is paid on top. A gift to another friend is their own.
+    if (std::optional<Dictionary> unsettled = UnsettledCalls::keptArgs("giftCurrency", "friendId", player->playerId)) {
         BusyCall call = giftCall();
         call.args = std::move(*unsettled);
         call.send();

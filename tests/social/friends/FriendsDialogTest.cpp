@@ -160,6 +160,46 @@ TEST_F(FriendsTest, AGiftWhoseAnswersWereAllLostIsSettledWhileThePlayerWaits) {
     EXPECT_EQ(playerOnServer(me).getValue("coins", 0), 8000);
 }
 
+// A gift to Ada whose answer is still unknown stands for no gift to Bob: his is picked and paid on its own.
+TEST_F(FriendsTest, AnUnsettledGiftIsAskedAfterOnlyForItsOwnFriend) {
+    me = signUp("main");
+    ada = makePlayer({{"name", ADA}, {"friendOf", me}});
+    const std::string bob = makePlayer({{"name", "Bob"}, {"friendOf", me}});
+    launch();
+    settle();
+    const auto openDetails = [this](const std::string& friendId) {
+        FriendDetailsDialog::showDialog(Friend::find(friendId));
+        settle();
+    };
+    openDetails(ada);
+    spoil("giftCurrency", "lost", 1 + APIManager::MAX_RESENDS);
+    allowWarning("giftCurrency");
+    choose("node:Gift Coins Button");
+    choose("text:OK");
+    dismiss("Server error while trying to send coin gift.");
+    choose("node:Close Button");
+
+    openDetails(bob);
+    choose("node:Gift Coins Button");
+    EXPECT_THAT(dialogs(), ElementsAre("Friend Details Dialog", "Number Picker Dialog"));
+    choose("text:OK");
+    waitFor("text:Coin gift sent!");
+    EXPECT_EQ(playerOnServer(me).getValue("coins", 0), 8000);
+    EXPECT_EQ(playerOnServer(bob).getValue("coins", 0), 10000); // a gift waits in the inbox
+    const std::vector<JSON> sent = requests("giftCurrency");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().getValue("friendId", ""), bob);
+
+    // Ada's is still asked after as it was, and was paid once.
+    choose("node:Close Button");
+    openDetails(ada);
+    choose("node:Gift Coins Button");
+    waitFor("text:Coin gift sent!");
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 8000);
+    EXPECT_EQ(playerOnServer(me).getValue("coins", 0), 8000);
+    EXPECT_FALSE(preferences().hasKey(UnsettledCalls::PREFERENCE));
+}
+
 TEST_F(FriendsTest, ARequestWaitsForAnAnswerUnlessTheOtherHasAskedToo) {
     me = launchToMenu();
     const std::string stranger = makePlayer({{"name", ADA}});
