@@ -103,7 +103,8 @@ TEST_F(WordListTest, ThePackagedListHasEveryEnglishSpellingAndNoSlang) {
 
 TEST_F(WordListTest, OfWordsThatScoreAlikeAHintOffersTheOneAPlayerKnows) {
     WordList::init();
-    for (const auto& [letters, known] : {std::pair{"TAE", "ATE"}, {"NABK", "BANK"}}) {
+    // In each, the rarer word would come first in alphabetical order.
+    for (const auto& [letters, known] : {std::pair{"AGLNOA", "ANALOG"}, {"TXDENE", "EXTEND"}, {"STHONE", "HONEST"}}) {
         const int length = static_cast<int>(std::string_view(letters).size());
         std::vector<PossibleWord> found;
         for (std::string& word :
