@@ -31,6 +31,8 @@ public:
     static inline ByTries dailyBonusPrizeAmounts{};
 
     static bool isLaunched() { return instance.get() != nullptr; }
+    // Whether the game that the server opened under this id is the one on the screen.
+    static bool isPlaying(std::string_view id) { return instance && !id.empty() && instance->gameId == id; }
     // 0 until the server has sent its tiers.
     static int wager();
     // Today by the device's own calendar, as "2024-01-05".

@@ -6,6 +6,7 @@
 #include "online/api/APIManager.h"
 #include "online/player/PlayerData.h"
 #include "platform/Platform.h"
+#include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/dev/DevPanel.h"
 #include "shell/results/UnreportedResults.h"
@@ -125,9 +126,10 @@ int64_t wagersWithoutAGame(LocalServer& server, const std::string& playerId, con
 void checkSettled(Visitor& visitor, const Errand& errand, const Trial& trial, const Marks& marks) {
     LocalServer& server = visitor.app.server();
     const std::string& playerId = PlayerData::playerId;
-    // A player who has been signed out is shown no balances.
+    // A player who has been signed out is shown no balances. A curtain that is down may be starting the game that the
+    // server opened.
     const auto isSettled = [&] {
-        return !APIManager::isBusy() && Main::unreportedResults().isEmpty() &&
+        return !APIManager::isBusy() && !Loading::isActive() && Main::unreportedResults().isEmpty() &&
                (playerId.empty() || balancesOnServer(server, playerId) == balancesShown());
     };
     // A prize that comes late is collected from its dialog, as the player would.

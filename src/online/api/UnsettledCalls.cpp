@@ -29,7 +29,7 @@ const std::set<std::string_view, std::less<>> KEPT_COMMANDS{"joinMatch",
                                                             "addCurrency",
                                                             "deletePlayer"};
 
-// Their answers bring a game to play, which only the screens that asked for it can start.
+// Their answers bring a game to play, which whoever hears their late answers starts.
 const std::set<std::string_view, std::less<>> HANDS_OVER_A_GAME{"joinMatch", "acknowledgeInvitation", "startBonusGame"};
 
 std::optional<std::vector<std::string>> loaded;
@@ -155,10 +155,7 @@ void sendAll() {
 }
 
 void sendWhileIdle() {
-    send([](const JSON& request) {
-        return request.getValue("playerId", "") == PlayerData::playerId &&
-               !HANDS_OVER_A_GAME.contains(request.getValue("command", ""));
-    });
+    send([](const JSON& request) { return request.getValue("playerId", "") == PlayerData::playerId; });
 }
 
 } // namespace brackwell::UnsettledCalls

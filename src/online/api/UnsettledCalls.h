@@ -37,8 +37,8 @@ void hearLateAnswers(std::string command, std::function<void(const std::string& 
 
 // Sends every kept text again, ahead of whatever is sent after this; an answer that still goes astray keeps it.
 void sendAll();
-// Sends the current player's kept texts again, those whose answers tell no more than balances, while the app is idle;
-// so a player who waits sees what the server did.
+// Sends the current player's kept texts again while the app is idle, so that a player who waits sees what the server
+// did: its balances, or the game that it opened.
 void sendWhileIdle();
 
 } // namespace brackwell::UnsettledCalls

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/RichText.h"
+#include "game/Game.h"
 #include "game/flow/SavedGame.h"
 #include "online/api/APIManager.h"
 #include "online/api/UnsettledCalls.h"
@@ -18,9 +19,11 @@
 #include "shell/TopCommon.h"
 #include "shell/menu/MainMenu.h"
 #include "shell/results/UnreportedResults.h"
+#include "social/inbox/InboxData.h"
 #include "social/ingame/IngameMenuDialog.h"
 #include "social/newgame/NewGameSimpleDialog.h"
 #include "tutorial/LessonProgress.h"
+#include "wordguess/WordGuess.h"
 #include "wordguess/dialogs/WordGuessIntroDialog.h"
 
 #include <algorithm>
@@ -84,8 +87,12 @@ std::string settledGameId(const std::string& request, const JSON& reply) {
     return reply.getValue("random_hash", "").empty() ? "" : reply.getValue("game_match_id", "");
 }
 
-// A game that reached the device after all: it is continued from its snapshot, or was played and waits to be reported.
+// A game that reached the device after all: it is on the screen, when another sending of the same request started it,
+// or it is continued from its snapshot, or was played and waits to be reported.
 bool isOnDevice(const std::string& gameId) {
+    if ((Game::instance && Game::instance->matchId == gameId) || WordGuess::isPlaying(gameId)) {
+        return true;
+    }
     const JSON stored(Platform::preferences().getString(SavedGame::PREFERENCE), false);
     return stored.getValue("matchId", "") == gameId || stored.getValue("gameId", "") == gameId ||
            Main::unreportedResults().contains(gameId);
@@ -192,16 +199,21 @@ Task<> MainMenu::offlineWordGuessClicked() {
 }
 
 void MainMenu::holdSettledGame(const std::string& request, const JSON& reply) {
+    // Its balance is today's only now: at start-up the reply that follows tells a newer one.
+    if (didGetStartupData) {
+        PlayerData::setStatBalanceFromResponse(reply);
+    }
+    // The server has heard the answer to the event, and a second tap on it would only start the same match again.
+    if (const std::string eventId = APIManager::getRequestJSON(request).getValue("eventId", ""); !eventId.empty()) {
+        InboxData::deleteInboxEvent(eventId);
+    }
     const std::string gameId = settledGameId(request, reply);
     if (gameId.empty() || isOnDevice(gameId)) {
         return;
     }
-    // Until the game starts, a kill leaves the text to be sent again at the next start-up.
+    // Until the game starts, a kill leaves the text to be sent again at the next start-up, and an idle app sends it
+    // again until the player is at the menu with nothing in the way.
     UnsettledCalls::keep(request);
-    // Its balance is today's only now: the game may start after a later start-up reply, which tells a newer one.
-    if (didGetStartupData) {
-        PlayerData::setStatBalanceFromResponse(reply);
-    }
     Dictionary game = reply.getStringObjectDict();
     game.erase("balance");
     settledGame = SettledGame{request, JSON(std::move(game))};

@@ -109,7 +109,10 @@ Task<> InboxData::showBadgeMessage() {
 
 void InboxData::deleteInboxEvent(const InboxData& record) {
     // By id, since a start-up reply may have put a new record of the same event in this one's place.
-    const std::string id = record.eventId;
+    deleteInboxEvent(std::string(record.eventId));
+}
+
+void InboxData::deleteInboxEvent(const std::string& id) {
     std::erase_if(all, [&](const InboxDataPtr& held) { return held->eventId == id; });
     allIndexed.erase(id);
     refreshScreens();

@@ -38,6 +38,7 @@ public:
     static void processEvent(const std::vector<JSON>& events);
     static int inboxMessageCount() { return static_cast<int>(all.size()); }
     static void deleteInboxEvent(const InboxData& record);
+    static void deleteInboxEvent(const std::string& eventId);
     // For a friendship that came about by another road.
     static void deleteFriendRequest(const std::string& friendId);
     // For a change of player: also makes the cached server lists load again.

@@ -228,6 +228,23 @@ TEST_F(InboxTest, DecliningAChallengeWhoseAcceptanceWasLostStartsTheMatchPaidFor
     expectOneAnswer("acknowledgeInvitation");
 }
 
+// Nothing more is tapped: the app asks again while the player waits at the menu.
+TEST_F(InboxTest, AnAcceptanceWhoseRepliesWereAllLostStartsItsMatchWhileThePlayerWaits) {
+    adaChallenges();
+    openInbox();
+    Scenario::spoil("acknowledgeInvitation", "lost", 1 + APIManager::MAX_RESENDS);
+    allowWarning("acknowledgeInvitation");
+    choose("node:Accept Challenge");
+    dismissFailure();
+    ASSERT_TRUE(dialogs().empty());
+    EXPECT_FALSE(Game::isInProgress);
+
+    ASSERT_TRUE(harness().stepUntil([] { return Game::isInProgress; }, 60));
+    expectCoins(START_COINS - WAGER);
+    expectOneAnswer("acknowledgeInvitation");
+    EXPECT_EQ(InboxData::inboxMessageCount(), 0);
+}
+
 TEST_F(InboxTest, DecliningACoinRequestWhoseCoinsWereSentShowsThemSent) {
     adaAsksFor(2000);
     openInbox();
