@@ -69,9 +69,12 @@ void ChatDialog::refreshMessageList() {
     dataList = PlayerMessage::getMessagesForFriend(player);
     markAsRead();
     noMessagesLabel->setActive(dataList.empty());
+    // A bubble that grows, as a failed send does, keeps the end in sight for a player who was there.
+    ScrollView& scroll = listView->scrollRect();
+    const bool wasAtEnd = scroll.verticalPosition() < 0.01f || scroll.content().size().y <= scroll.viewport().size().y;
     listView->UpdateList();
-    if (itemCount() > lastMessageCount) {
-        listView->scrollRect().scrollToBottom();
+    if (itemCount() > lastMessageCount || wasAtEnd) {
+        scroll.scrollToBottom();
     }
     lastMessageCount = itemCount();
 }
@@ -115,9 +118,9 @@ void ChatDialog::SetItemContent(ListItem& item) {
 // However long, a message is shown whole: its bubble grows downwards.
 float ChatDialog::itemHeight(int index) const {
     const PlayerMessage& message = *dataList.at(static_cast<size_t>(index));
-    auto [entry, isNew] = rowHeights.try_emplace(message.message, 0.0f);
+    auto [entry, isNew] = rowHeights.try_emplace({message.message, message.isSendFailure}, 0.0f);
     if (isNew) {
-        entry->second = measuringRow->heightFor(message.message, measuredWidth) + ROW_GAP;
+        entry->second = measuringRow->heightFor(message.message, measuredWidth, message.isSendFailure) + ROW_GAP;
     }
     return entry->second;
 }

@@ -6,7 +6,7 @@
 #include "presentation/dialogs/DialogScript.h"
 #include "presentation/list/IListViewAdapter.h"
 
-#include <unordered_map>
+#include <map>
 
 namespace brackwell {
 
@@ -56,8 +56,9 @@ private:
 
     // A row that is never shown, laid out once, which measures what each message needs.
     Ref<PlayerMessageListItem> measuringRow;
-    // Of each text at the list's width of the time, which a new width forgets.
-    mutable std::unordered_map<std::string, float> rowHeights;
+    // Of each text, with and without the line of a failed send, at the list's width of the time, which a new width
+    // forgets.
+    mutable std::map<std::pair<std::string, bool>, float> rowHeights;
     float measuredWidth = 0;
 
     std::vector<std::shared_ptr<PlayerMessage>> dataList;

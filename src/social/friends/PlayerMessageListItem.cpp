@@ -19,11 +19,17 @@ void PlayerMessageListItem::init(PlayerMessagePtr shownMessage) {
     refreshVisual();
 }
 
-float PlayerMessageListItem::heightFor(const std::string& text, float rowWidth) const {
+float PlayerMessageListItem::heightFor(const std::string& text, float rowWidth, bool withFailure) const {
     const Vec2 rowSize = node().size();
     const Vec2 box = messageLabel->node().size();
     messageLabel->setLiteralText(text);
-    const float needed = messageLabel->preferredSize(box.x + rowWidth - rowSize.x).y;
+    float needed = messageLabel->preferredSize(box.x + rowWidth - rowSize.x).y;
+    if (withFailure) {
+        // How far the failure line reaches up over the bottom of the text's box.
+        const auto heightOf = [&](float worldY) { return node().worldToLocal(Vec3(0, worldY, 0)).y; };
+        needed += std::max(0.0f, heightOf(sendFailureMessage->worldRect().max().y) -
+                                     heightOf(messageLabel->node().worldRect().min().y));
+    }
     return rowSize.y + std::max(0.0f, needed - box.y);
 }
 

@@ -16,8 +16,9 @@ class PlayerMessageListItem : public ListItem {
 public:
     void init(std::shared_ptr<PlayerMessage> shownMessage);
     void onClick();
-    // The row's height, grown as far as a message of that text needs at the given width of the row.
-    float heightFor(const std::string& text, float rowWidth) const;
+    // The row's height, grown as far as a message of that text needs at the given width of the row, and further to
+    // keep its last line clear of the line that tells of a failed send, when that shows.
+    float heightFor(const std::string& text, float rowWidth, bool withFailure) const;
     // Makes the row as tall as its list gives it room for.
     void setHeight(float height);
 

@@ -138,6 +138,40 @@ TEST_F(ChatTest, AMessageShowsAtOnceAndATapSendsAFailedOneAgain) {
     EXPECT_THAT(requests("sendPlayerMessage"), testing::SizeIs(2));
 }
 
+TEST_F(ChatTest, AFailedLongMessageMakesRoomForItsFailureLineAndKeepsTheEndInView) {
+    launchWithAda();
+    for (int line = 1; line <= 20; ++line) {
+        adaSays("Line " + std::to_string(line) + ".");
+    }
+    openChat();
+    waitFor("text:Line 20.");
+    spoil("sendPlayerMessage", "error");
+    allowWarning("sendPlayerMessage");
+    std::string text;
+    for (int word = 0; word < 16; ++word) {
+        text += "many words ";
+    }
+    text += "end";
+    write(text);
+    key("Return");
+    settle();
+    const auto bubbleHeight = [&] {
+        for (const Label* label : ScreenQueries::activeNode("list")->getComponentsInChildren<Label>()) {
+            if (label->isActiveAndEnabled() && label->text() == text) {
+                return label->node().parent()->worldRect().size().y;
+            }
+        }
+        return 0.0F;
+    };
+    ASSERT_NE(ScreenQueries::activeNode("failure"), nullptr);
+    const float failedHeight = bubbleHeight();
+    EXPECT_LT(ScreenQueries::activeNode("list")->getComponent<ScrollView>()->verticalPosition(), 0.01F);
+
+    choose("node:failure");
+    ASSERT_EQ(ScreenQueries::activeNode("failure"), nullptr);
+    EXPECT_LT(bubbleHeight(), failedHeight);
+}
+
 TEST_F(ChatTest, AFailedMessageWithAnEarlierTimeMakesNothingUnreadAgain) {
     launchWithAda();
     server().control("advanceClock", {{"seconds", 3600}});
