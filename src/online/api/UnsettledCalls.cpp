@@ -25,6 +25,7 @@ const std::set<std::string_view, std::less<>> KEPT_COMMANDS{"joinMatch",
                                                             "giftCurrency",
                                                             "buyAvatar",
                                                             "buyBadge",
+                                                            "useWordHint",
                                                             "placeLibraryBooks",
                                                             "addCurrency",
                                                             "deletePlayer"};

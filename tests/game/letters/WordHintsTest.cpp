@@ -3,6 +3,7 @@
 #include "engine/text/Label.h"
 #include "game/letters/WordList.h"
 #include "game/panels/WordCountTimedTypeUI.h"
+#include "online/api/APIManager.h"
 #include "online/player/PlayerData.h"
 
 namespace brackwell {
@@ -85,6 +86,21 @@ TEST_F(WordHintsTest, AHintThatFailsSaysWhyAndGivesTheClockBack) {
 
     choose("node:Word Hint Button");
     EXPECT_THAT(dialogs(), ElementsAre("Pipkin Dialog"));
+}
+
+TEST_F(WordHintsTest, AHintWhoseAnswersWereAllLostIsGivenForTheSameHintWhenAskedAgain) {
+    startOnline("OXQQQQQQ");
+    const auto hints = PlayerData::getBalance(PlayerStat::hints);
+    spoil("useWordHint", "lost", 1 + APIManager::MAX_RESENDS);
+    allowWarning("useWordHint");
+    askForHint();
+    EXPECT_TRUE(shows("Couldn't reach the server"));
+    choose("text:OK");
+
+    askForHint();
+    EXPECT_THAT(dialogs(), ElementsAre("Word Hints Dialog"));
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::hints), hints - 1);
+    EXPECT_EQ(playerOnServer(PlayerData::playerId).getValue("hints", std::int64_t{0}), hints - 1);
 }
 
 using WildTest = LettersTest;
