@@ -31,6 +31,7 @@ DESCRIBE(Label) {
     FIELD_AS("verticalAlign", format.verticalAlign);
     FIELD_AS("overflow", format.overflow);
     FIELD_AS("wrap", format.wrap);
+    FIELD_AS("breakWords", format.breakWords);
     FIELD_AS("lineSpacing", format.lineSpacing);
     FIELD_AS("letterSpacing", format.letterSpacing);
     FIELD_AS("outline", effects.outline);

@@ -111,13 +111,16 @@ private:
             lastBreak = cluster.canBreakBefore ? i : lastBreak;
             width += advanceOf(cluster);
             const bool overflows = style.wrap && i > first && cluster.kind != Kind::SPACE && width > box.x + TOLERANCE;
+            size_t end = first;
+            if (overflows) {
+                end = lastBreak > first ? lastBreak : breakInsideWord(first, i);
+            }
             if (cluster.kind == Kind::LINE_END) {
                 lines.push_back(measure(first, i));
                 first = ++i;
                 width = 0;
-            } else if (overflows) {
-                splitsWord |= lastBreak <= first;
-                i = lastBreak > first ? lastBreak : emergencyBreak(first, i);
+            } else if (end > first) {
+                i = end;
                 lines.push_back(measure(first, i));
                 first = i;
                 width = 0;
@@ -128,14 +131,23 @@ private:
         lines.push_back(measure(first, text.clusters.size()));
     }
 
-    // A phrase that should stay whole but is wider than the box still breaks better at a space than in a word.
-    size_t emergencyBreak(size_t first, size_t overflowing) const {
+    // Where a line that has no place to break before `overflowing` ends, or `first` if it must go on. A phrase that
+    // should stay whole but is wider than the box still breaks better at a space than in a word; a word breaks before
+    // the last character that doesn't fit, and counts as split unless the style lets words break.
+    size_t breakInsideWord(size_t first, size_t overflowing) {
         for (size_t i = overflowing; i > first + 1; --i) {
             if (text.clusters[i - 1].kind == Kind::SPACE) {
+                splitsWord = true;
                 return i;
             }
         }
-        return overflowing;
+        size_t end = overflowing;
+        while (end > first && !text.clusters[end].startsGrapheme) {
+            --end;
+        }
+        // When one character is wider than the line, the line goes on to its end.
+        splitsWord |= !style.breakWords && end > first;
+        return end;
     }
 
     LineRange measure(size_t first, size_t end) const {

@@ -30,6 +30,7 @@ struct Character {
     TextCluster::Kind kind = TextCluster::Kind::TEXT;
     Font* font = nullptr;
     bool canBreakBefore = false;
+    bool startsGrapheme = true;
     uint8_t bidiLevel = 0;
 };
 
@@ -118,6 +119,15 @@ icu::BreakIterator* lineBreaker() {
     return breaker.get();
 }
 
+// Finds where one character as a reader sees it ends and the next begins: an emoji with its skin tone, a letter with
+// its marks.
+icu::BreakIterator* graphemeBreaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    static const std::unique_ptr<icu::BreakIterator> breaker(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    return breaker.get();
+}
+
 void markBreaksAndDirections(std::vector<Character>& characters, const ShapedText& shaped) {
     icu::UnicodeString text;
     bool mayRunRightToLeft = false;
@@ -131,16 +141,19 @@ void markBreaksAndDirections(std::vector<Character>& characters, const ShapedTex
         ubidi_setPara(directions.getAlias(), text.getBuffer(), text.length(), UBIDI_LTR, nullptr, &status);
     }
     icu::BreakIterator* breaker = lineBreaker();
-    if (!breaker) {
+    icu::BreakIterator* graphemes = graphemeBreaker();
+    if (!breaker || !graphemes) {
         return;
     }
     breaker->setText(text);
+    graphemes->setText(text);
 
     int32_t position = 0;
     bool wasUnbreakable = false;
     for (Character& character : characters) {
         const bool isUnbreakable = shaped.spans[character.span].style.isUnbreakable;
         character.canBreakBefore = !(isUnbreakable && wasUnbreakable) && breaker->isBoundary(position);
+        character.startsGrapheme = graphemes->isBoundary(position);
         character.bidiLevel = directions.isValid() ? ubidi_getLevelAt(directions.getAlias(), position) : 0;
         wasUnbreakable = isUnbreakable;
         position += U16_LENGTH(character.code);
@@ -154,6 +167,7 @@ TextCluster clusterAt(const Character& character, const ShapedText& shaped) {
             .font = character.font,
             .firstGlyph = shaped.glyphs.size(),
             .canBreakBefore = character.canBreakBefore,
+            .startsGrapheme = character.startsGrapheme,
             .bidiLevel = character.bidiLevel};
 }
 

@@ -30,6 +30,9 @@ struct TextCluster {
     size_t glyphCount = 0;
     float advance = 0;
     bool canBreakBefore = false;
+    // False when it carries on a character that an earlier cluster began (a mark or a joined emoji in a font of
+    // its own, say): a word that must break inside is broken only before a cluster that starts a character.
+    bool startsGrapheme = true;
     // Odd in right-to-left text.
     uint8_t bidiLevel = 0;
 };

@@ -27,6 +27,8 @@ struct TextStyle {
     VerticalAlign verticalAlign = VerticalAlign::MIDDLE;
     TextOverflow overflow = TextOverflow::SHRINK;
     bool wrap = true;
+    // A word wider than its line goes on over the next lines, broken between characters, rather than shrink the text.
+    bool breakWords = false;
     float lineSpacing = 1;
     // In canvas units.
     float letterSpacing = 0;

@@ -58,6 +58,32 @@ TEST(TextLayout, ShrinksRatherThanSplitAWordAndEndsInAnEllipsisAtTheSmallestSize
     EXPECT_LE(cut.size.x, natural.x / 2);
 }
 
+TEST(TextLayout, AWordWiderThanItsLineCanBreakBetweenCharactersAtFullSize) {
+    const TextStyle breaking{.align = TextAlign::LEFT, .breakWords = true};
+    const Vec2 box(400, FREE);
+    // Each is one character to a reader: a letter, an emoji with its skin tone, a syllable, a letter with two marks.
+    for (const std::string_view character : {"W", "\U0001F44D\U0001F3FD", "\u0915\u093F", "\u0E17\u0E35\u0E48"}) {
+        std::string word;
+        for (int count = 0; count < 200; ++count) {
+            word += character;
+        }
+        const TextLayout layout = set(word, box, breaking);
+        EXPECT_EQ(layout.fontSize, breaking.fontSize) << character;
+        EXPECT_FALSE(layout.isTruncated) << character;
+        EXPECT_LE(layout.size.x, box.x) << character;
+        const std::vector<size_t> starts = lineStarts(layout);
+        EXPECT_GT(starts.size(), 3U) << character;
+        for (const size_t start : starts) {
+            EXPECT_EQ(start % character.size(), 0U) << character << " breaks at byte " << start;
+        }
+    }
+    EXPECT_LT(set(std::string(200, 'W'), box, {.align = TextAlign::LEFT}).fontSize, breaking.fontSize)
+        << "shrinks without the option";
+    // Only a word that no line can hold breaks, and it starts on a line of its own.
+    EXPECT_EQ(lineStarts(set("on WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", box, breaking)).at(1), 3U);
+    EXPECT_EQ(lineStarts(set("one two", {set("one t").size.x, FREE}, breaking)), (std::vector<size_t>{0, 4}));
+}
+
 TEST(TextLayout, MonospaceAndOffsetTagsMoveGlyphs) {
     EXPECT_FLOAT_EQ(set("<mspace=30>1W1</mspace>").size.x, 90);
     const TextLayout raised = set("a<voffset=16>a</voffset>");

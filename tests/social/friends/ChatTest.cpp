@@ -72,14 +72,14 @@ TEST_F(ChatTest, TheLongestMessageThatTheFieldTakesArrivesAndShowsWholeOnBothSid
         }
         return text;
     };
-    // A text that may break anywhere keeps its size too; one long word gets smaller to fit the bubble's width.
-    const auto expectWhole = [](const std::string& text, bool breaksAnywhere) {
+    // Even one long word keeps the bubble's font size, over as many lines as it takes, in a bubble tall enough.
+    const auto expectWhole = [](const std::string& text) {
         int shown = 0;
         for (const Label* label : ScreenQueries::activeNode("list")->getComponentsInChildren<Label>()) {
             if (label->isActiveAndEnabled() && label->text() == text) {
                 ++shown;
                 EXPECT_FALSE(label->layout().isTruncated) << text;
-                EXPECT_TRUE(!breaksAnywhere || label->layout().fontSize == label->format.fontSize) << text;
+                EXPECT_EQ(label->layout().fontSize, label->format.fontSize) << text;
             }
         }
         EXPECT_GT(shown, 0) << text;
@@ -91,12 +91,13 @@ TEST_F(ChatTest, TheLongestMessageThatTheFieldTakesArrivesAndShowsWholeOnBothSid
     key("Return");
     settle();
     EXPECT_EQ(bubbleLook(), "Chat Bubble Own") << "taken by the server";
-    expectWhole(emoji, true);
-    for (const auto& [text, breaksAnywhere] :
-         {std::pair(emoji, true), std::pair(times200("\u6F22"), true), std::pair(times200("W"), false)}) {
-        adaSays(text, "ada " + std::to_string(text.size()));
+    expectWhole(emoji);
+    int sent = 0;
+    for (const std::string& text :
+         {emoji, times200("\u6F22"), times200("W"), times200("\U0001F44D\U0001F3FD").substr(0, 800)}) {
+        adaSays(text, "ada " + std::to_string(++sent));
         wait(ChatDialog::POLL_SECONDS + 1);
-        expectWhole(text, breaksAnywhere);
+        expectWhole(text);
     }
 }
 

@@ -84,8 +84,10 @@ void longChat(Scenario& app) {
         }
         return all;
     };
+    // The newest, in view when the chat opens, is one long word.
     for (const std::string& text :
-         {"a" + repeated("\n", 40) + "z", repeated("W", 200), repeated("\u6F22", 200), repeated("\U0001F600", 200)}) {
+         {"a" + repeated("\n", 40) + "z", repeated("\u6F22", 200), repeated("\U0001F600", 200),
+          repeated("\U0001F44D\U0001F3FD", 100), repeated("W", 200)}) {
         PlayerMessage::create(Friend::currentPlayer, ada, text);
     }
     ChatDialog::show(ada);
