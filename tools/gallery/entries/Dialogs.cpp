@@ -6,6 +6,7 @@
 #include "presentation/dialogs/Message.h"
 #include "presentation/dialogs/PleaseWaitDialog.h"
 #include "presentation/mascot/PipkinDialog.h"
+#include "social/store/PurchasingDialog.h"
 
 namespace brackwell {
 namespace {
@@ -100,6 +101,32 @@ void approval(Scenario& app) {
     app.tap("text:OK");
     app.wait(1.1);
 }
+
+// A toast that arrives while each of the dialogs and screens that the menu opens is showing.
+void toasts(Scenario& app, const std::function<void()>& takePicture) {
+    app.launchToMenu();
+    app.waitOutToasts();
+    const auto withToast = [&](const std::function<void()>& open, const std::string& close) {
+        open();
+        app.settle();
+        Message::show("Match results are in!");
+        app.wait(0.5);
+        takePicture();
+        app.wait(Message::DISPLAYTIME + 1);
+        if (!close.empty()) {
+            app.choose(close);
+        }
+    };
+    for (const char* button :
+         {"node:Friends Button", "node:Inbox Button", "node:Settings Button", "text:Word Guess Challenge"}) {
+        withToast([&] { app.choose(button); }, "node:Close Button");
+    }
+    withToast([] { PurchasingDialog::showDialog(0, ""); }, "node:Close Button");
+    withToast([&] { app.run({"start", "word_count", "abc"}); }, "");
+    withToast([&] { app.choose("node:Menu Button"); }, "");
+}
+
+const GalleryEntry TOASTS{"dialogs-toasts", toasts};
 
 const GalleryEntry ENTRIES[] = {
     {"dialogs-kit", overOfflineScreen<kit>},
