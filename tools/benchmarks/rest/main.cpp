@@ -2,6 +2,7 @@
 // board waiting for a move and a board frozen by full racks. Prints one line of JSON with what each cost.
 #include "shell/Main.h"
 #include "benchmarks/Usage.h"
+#include "benchmarks/Watched.h"
 #include "common/json/JSON.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -81,13 +82,5 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    return App::runProgram(argc, argv, "Run by quillory-bench.\n", [](const PlatformOptions& options) {
-        Log::setConsoleVerbose(false);
-        const DesktopPlatform platform(options);
-        Engine engine;
-        App::start();
-        Scene::root().createChild("Watcher").addComponent<Watcher>();
-        engine.run();
-        return 0;
-    });
+    return runWatched<Watcher>(argc, argv);
 }
