@@ -5,30 +5,78 @@
 namespace brackwell {
 namespace {
 
-// Its texture coordinates are its positions.
-std::vector<Batcher::Vertex> square(float reach, std::uint8_t alpha) {
-    const auto at = [&](float x, float y) { return Batcher::Vertex{{x, y, 0, 1}, {x, y}, {0, 0, 0, alpha}}; };
-    return {at(-reach, -reach), at(reach, -reach), at(reach, reach),
-            at(-reach, -reach), at(reach, reach),  at(-reach, reach)};
+using Vertex = Batcher::Vertex;
+
+// Its texture coordinates are its positions, as the painter draws a quad.
+std::vector<Vertex> rectangle(Vec2 min, Vec2 max, std::uint8_t alpha = 255) {
+    const auto at = [&](float x, float y) { return Vertex{{x, y, 0, 1}, {x, y}, {0, 0, 0, alpha}}; };
+    return {at(min.x, min.y), at(max.x, min.y), at(max.x, max.y), at(min.x, min.y), at(max.x, max.y), at(min.x, max.y)};
 }
 
-TEST(HiddenAreaTest, OnlyAnOpaqueCoverCutsAndThePictureStaysInPlace) {
-    std::vector<Batcher::Vertex> picture = square(1, 255);
-    cutHiddenArea(picture, square(0.5F, 254));
-    EXPECT_EQ(picture.size(), 6U);
+std::vector<Vertex> square(float reach, std::uint8_t alpha = 255) {
+    return rectangle(Vec2(-reach), Vec2(reach), alpha);
+}
 
-    cutHiddenArea(picture, square(0.5F, 255));
+float areaOf(const std::vector<Vertex>& triangles) {
     float area = 0;
-    for (std::size_t i = 0; i < picture.size(); i += 3) {
-        const Vec2 a(picture[i + 1].clipPosition - picture[i].clipPosition);
-        const Vec2 b(picture[i + 2].clipPosition - picture[i].clipPosition);
+    for (std::size_t i = 0; i < triangles.size(); i += 3) {
+        const Vec2 a(triangles[i + 1].clipPosition - triangles[i].clipPosition);
+        const Vec2 b(triangles[i + 2].clipPosition - triangles[i].clipPosition);
         area += (a.x * b.y - a.y * b.x) / 2;
     }
-    EXPECT_GT(area, 3);
-    EXPECT_LT(area, 3.05F);
-    for (const Batcher::Vertex& vertex : picture) {
-        EXPECT_NEAR(vertex.uv.x, vertex.clipPosition.x, 1e-5F);
-        EXPECT_NEAR(vertex.uv.y, vertex.clipPosition.y, 1e-5F);
+    return area;
+}
+
+TEST(HiddenAreaTest, AnOpaqueCoverTakesWhatItHidesAndThePictureStaysInPlace) {
+    struct Case {
+        const char* what;
+        std::vector<Vertex> cover;
+        // Of the picture, a square of side 2.
+        float areaLeft;
+    };
+    const std::vector<Case> cases{
+        {"within", square(0.6F), 4 - 1.2F * 1.2F},
+        {"over an edge", rectangle({0, -2}, {2, 2}), 2},
+        {"over all of it", square(3), 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::vector<Vertex> picture = square(1);
+        cutHiddenArea(picture, test.cover);
+        EXPECT_GT(picture.size(), 6U);
+        // The hole is a little smaller than the cover.
+        EXPECT_GT(areaOf(picture), test.areaLeft);
+        EXPECT_LT(areaOf(picture), test.areaLeft + 0.05F);
+        for (const Vertex& vertex : picture) {
+            EXPECT_NEAR(vertex.uv.x, vertex.clipPosition.x, 1e-5F);
+            EXPECT_NEAR(vertex.uv.y, vertex.clipPosition.y, 1e-5F);
+            EXPECT_LE(std::max(std::abs(vertex.clipPosition.x), std::abs(vertex.clipPosition.y)), 1);
+        }
+    }
+}
+
+TEST(HiddenAreaTest, LeavesThePictureWholeWhenTheCoverMayShowIt) {
+    std::vector<Vertex> halfTwice = square(1);
+    halfTwice[5] = halfTwice[1];
+    std::vector<Vertex> warped = square(1);
+    warped[5].uv = {0, 0};
+    struct Case {
+        const char* what;
+        std::vector<Vertex> picture;
+        std::vector<Vertex> cover;
+    };
+    const std::vector<Case> cases{
+        {"a translucent cover", square(1), square(0.6F, 254)},
+        {"a cover that hides less than a quarter", square(1), square(0.45F)},
+        {"a cover beside it", square(1), rectangle({1, -1}, {2, 1})},
+        {"a picture of one half drawn twice", halfTwice, square(0.6F)},
+        {"a picture whose texture is not mapped evenly", warped, square(0.6F)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::vector<Vertex> picture = test.picture;
+        cutHiddenArea(picture, test.cover);
+        EXPECT_EQ(picture.size(), 6U);
     }
 }
 

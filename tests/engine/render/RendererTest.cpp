@@ -147,6 +147,14 @@ TEST_F(RendererTest, AFrameDrawsOnlyWhatChangedAndMatchesAWholeOne) {
     expectColors({{{-150, 250}, "f00"}, {{-250, 350}, "000"}, {{200, 300}, "000"}});
 }
 
+TEST_F(RendererTest, AnOpaquePanelHidesWhatLiesBeneathItAndNothingElse) {
+    draw(R"(<Image size="600" sprite="White" color="#f00"/> <Image size="600" sprite="White" color="#f00" y="700"/>
+            <CanvasGroup alpha="0.5"><Image size="600" color="#0f0"/></CanvasGroup>
+            <Image size="400" color="#00f"/> <Image size="100" sprite="White" color="#ff0"/>)");
+    expectColors({{{0, 0}, "ff0"}, {{100, 100}, "00f"}, {{-195, 195}, "00f"}, {{195, -195}, "00f"}});
+    expectColors({{{-205, 205}, "780"}, {{205, -205}, "780"}, {{290, 290}, "780"}, {{0, 700}, "f00"}});
+}
+
 TEST_F(RendererTest, ImagesTakeTheirSpritesSizeAndUnknownSpritesAreErrors) {
     EXPECT_EQ(instantiate(R"(<Image sprite="Coin" anchor="top"/>)").size(), Sprite("Coin").size());
     EXPECT_EQ(instantiate(R"(<Image sprite="Coin" width="40"/>)").size(), Vec2(40));

@@ -250,12 +250,37 @@ void Batcher::endShape() {
     }
     const Rect bounds = Rect::fromCorners(shapeMin, shapeMax);
     Batch& batch = batchFor(shapeBrush, bounds);
-    if (!shapeBrush.texture && shapeBrush.blend == Blend::NORMAL && batches[0].brush.texture) {
-        cutHiddenArea(batches[0].vertices, shapeVertices);
+    if (!shapeBrush.texture && shapeBrush.blend == Blend::NORMAL) {
+        cutHiddenAreas(bounds);
     }
     batch.vertices.insert(batch.vertices.end(), shapeVertices.begin(), shapeVertices.end());
     batch.shapes.push_back(bounds);
     shapeVertices.clear();
+}
+
+// Looks at each rectangle that was drawn before, made of two triangles, as the painter draws a quad.
+void Batcher::cutHiddenAreas(const Rect& bounds) {
+    constexpr size_t RECTANGLE_VERTICES = 6;
+    std::vector<Vertex> piece;
+    for (size_t index = 0; index < batchCount; ++index) {
+        Batch& batch = batches[index];
+        if (std::ranges::none_of(batch.shapes, [&](const Rect& shape) { return shape.overlaps(bounds); })) {
+            continue;
+        }
+        std::vector<Vertex>& vertices = batch.vertices;
+        for (size_t at = 0; at + RECTANGLE_VERTICES <= vertices.size();) {
+            const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(at);
+            piece.assign(first, first + RECTANGLE_VERTICES);
+            cutHiddenArea(piece, shapeVertices);
+            if (piece.size() == RECTANGLE_VERTICES) {
+                at += 3;
+                continue;
+            }
+            vertices.erase(first, first + RECTANGLE_VERTICES);
+            vertices.insert(vertices.begin() + static_cast<std::ptrdiff_t>(at), piece.begin(), piece.end());
+            at += piece.size();
+        }
+    }
 }
 
 // The earliest batch that will do, which leaves the most room for what is drawn on top of this shape.

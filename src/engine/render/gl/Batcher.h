@@ -68,6 +68,8 @@ private:
     };
 
     Batch& batchFor(const Brush& brush, const Rect& bounds);
+    // Takes what the shape being ended hides out of the shapes before it.
+    void cutHiddenAreas(const Rect& bounds);
     void bindVertexArray();
     void useBrush(const Brush& brush);
 

@@ -29,7 +29,17 @@ std::optional<Rect> rectangleOf(std::span<const Vertex> vertices) {
         return std::max({error.x, error.y, std::abs(vertex.clipPosition.w - 1)}) < TOLERANCE &&
                vertex.color == vertices[0].color;
     };
-    if (!std::ranges::all_of(vertices, isCorner)) {
+    // Two triangles that share the diagonal from the first corner, and a texture that the rectangle maps evenly.
+    const auto isSame = [](const Vertex& one, const Vertex& other) {
+        return one.clipPosition == other.clipPosition && one.uv == other.uv;
+    };
+    const Vec2 side(vertices[1].clipPosition);
+    const Vec2 otherSide(vertices[5].clipPosition);
+    const Vec2 uvError = glm::abs(vertices[0].uv + vertices[2].uv - vertices[1].uv - vertices[5].uv);
+    if (!std::ranges::all_of(vertices, isCorner) || !isSame(vertices[3], vertices[0]) ||
+        !isSame(vertices[4], vertices[2]) || glm::any(glm::lessThan(glm::abs(opposite - first), Vec2(TOLERANCE))) ||
+        glm::any(glm::lessThan(glm::abs(otherSide - side), Vec2(TOLERANCE))) ||
+        std::max(uvError.x, uvError.y) > TOLERANCE) {
         return std::nullopt;
     }
     return Rect::fromCorners(glm::min(first, opposite), glm::max(first, opposite));
@@ -40,8 +50,14 @@ std::optional<Rect> rectangleOf(std::span<const Vertex> vertices) {
 void cutHiddenArea(std::vector<Vertex>& picture, std::span<const Vertex> cover) {
     const std::optional<Rect> outer = rectangleOf(picture);
     const std::optional<Rect> inner = rectangleOf(cover);
-    if (!outer || !inner || cover[0].color[3] != UINT8_MAX || std::min(inner->width, inner->height) <= 2 * MARGIN ||
-        !outer->contains(inner->min()) || !outer->contains(inner->max())) {
+    if (!outer || !inner || cover[0].color[3] != UINT8_MAX) {
+        return;
+    }
+    const Vec2 holeMin = glm::max(outer->min(), inner->min()) + MARGIN;
+    const Vec2 holeMax = glm::min(outer->max(), inner->max()) - MARGIN;
+    const Vec2 holeSize = holeMax - holeMin;
+    // A smaller hole saves too little for the whole picture to count as changed whenever the cover moves.
+    if (holeSize.x <= 0 || holeSize.y <= 0 || holeSize.x * holeSize.y < outer->width * outer->height / 4) {
         return;
     }
 
@@ -49,7 +65,7 @@ void cutHiddenArea(std::vector<Vertex>& picture, std::span<const Vertex> cover) 
     const glm::mat2 sides(Vec2(picture[1].clipPosition - origin.clipPosition),
                           Vec2(picture[2].clipPosition - origin.clipPosition));
     const glm::mat2 toUv = glm::mat2(picture[1].uv - origin.uv, picture[2].uv - origin.uv) * glm::inverse(sides);
-    const std::array lines{outer->min(), inner->min() + MARGIN, inner->max() - MARGIN, outer->max()};
+    const std::array lines{outer->min(), holeMin, holeMax, outer->max()};
     const auto vertexAt = [&](std::size_t column, std::size_t row) {
         const Vec2 point(lines[column].x, lines[row].y);
         return Vertex{Vec4(point, 0, 1), origin.uv + toUv * (point - Vec2(origin.clipPosition)), origin.color};
