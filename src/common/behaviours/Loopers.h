@@ -1,5 +1,5 @@
 // Components that swing one property of their node to and fro on a sine wave, for as long as they run. They share
-// the game's clock, so loopers of one speed keep in step.
+// the game's clock of ambient motion, so loopers of one speed keep in step.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -77,7 +77,7 @@ bool isPointOnLineBetweenPoints(Vec3 testPoint, Vec3 endPoint1, Vec3 endPoint2, 
 }
 
 float pulsateBetween(float min, float max, float speed, float offset) {
-    const float phase = std::clamp(offset, 0.0f, 1.0f) * 2 * std::numbers::pi_v<float> + Time::time() * speed;
+    const float phase = std::clamp(offset, 0.0f, 1.0f) * 2 * std::numbers::pi_v<float> + Time::ambientTime() * speed;
     return min + (max - min) * (FastTrig::sin(phase) + 1) * 0.5f;
 }
 

@@ -26,7 +26,8 @@ float distanceTo(IVec2 from, IVec2 to);
 float dotProductToPosition(Vec3 from, Vec3 fromForward, Vec3 otherPoint);
 bool isPointOnLineBetweenPoints(Vec3 testPoint, Vec3 endPoint1, Vec3 endPoint2, float threshold = 0.001f);
 
-// Swings between min and max with the game time. The speed is in radians a second, the offset a fraction of a cycle.
+// Swings between min and max on the clock of ambient motion. The speed is in radians a second, the offset a fraction
+// of a cycle.
 float pulsateBetween(float min, float max, float speed, float offset = 0);
 Vec3 pulsateBetween(Vec3 min, Vec3 max, float speed, float offset = 0);
 

@@ -26,7 +26,7 @@ DESCRIBE(AnimationEvent) {
 }
 
 DESCRIBE(AnimationState) {
-    FIELDS(name, length, loop, next, when);
+    FIELDS(name, length, loop, ambient, next, when);
     RECORDS("Track", tracks);
     RECORDS("Event", events);
 }
@@ -88,7 +88,11 @@ void Animator::update() {
     if (!isPlaying() || speed <= 0) {
         return;
     }
-    float endTime = time + Time::deltaTime() * speed;
+    const float step = current->ambient ? Time::ambientDeltaTime() : Time::deltaTime();
+    if (current->ambient && step <= 0) {
+        return;
+    }
+    float endTime = time + step * speed;
     if (current->loop && current->length > 0 && endTime > current->length) {
         endTime = std::fmod(endTime, current->length);
         if (!runUpTo(current->length)) {

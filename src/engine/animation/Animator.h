@@ -27,6 +27,8 @@ struct AnimationState {
     // Seconds; at least as long as its keys and events.
     float length = 0;
     bool loop = false;
+    // Steps with ambient motion, on every few frames alone: for a slow loop that only makes its node look alive.
+    bool ambient = false;
     // The state that follows one that plays once.
     std::string next;
     Condition when;

@@ -30,7 +30,7 @@ size_t randomIndex(size_t count) {
 
 DESCRIBE(ParticleSystem) {
     BASE(Graphic);
-    FIELDS(playOnEnable, loop, duration, burst, rate, maxParticles, space, shape, radius, direction, spread);
+    FIELDS(playOnEnable, loop, ambient, duration, burst, rate, maxParticles, space, shape, radius, direction, spread);
     FIELDS(life, speed, particleSize, angle, spin, gravity, drag, facesMotion);
     FIELD_AS("sprite", sprites);
     FIELDS(colors, blend, sizeOverLife, alphaOverLife, colorOverLife);
@@ -72,9 +72,13 @@ void ParticleSystem::onDisable() {
 
 // Late, so that particles are born where this frame's tweens have put the emitter.
 void ParticleSystem::lateUpdate() {
-    moveParticles(Time::deltaTime());
+    const float seconds = ambient ? Time::ambientDeltaTime() : Time::deltaTime();
+    if (ambient && seconds <= 0) {
+        return;
+    }
+    moveParticles(seconds);
     if (isEmitting) {
-        runEmission(Time::deltaTime());
+        runEmission(seconds);
         lastWorldPosition = node().worldPosition();
     }
 }

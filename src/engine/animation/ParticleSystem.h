@@ -61,6 +61,8 @@ private:
 
     bool playOnEnable = false;
     bool loop = false;
+    // Moves with ambient motion, on every few frames alone: for motes and sparkles that only make a screen look alive.
+    bool ambient = false;
     float duration = 1;
     // How many are born at which times.
     Keys<int> burst;

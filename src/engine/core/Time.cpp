@@ -12,6 +12,8 @@ struct Frame {
     double step = 0;
     double realTime = 0;
     int count = 0;
+    double ambientTime = 0;
+    double ambientStep = 0;
 } frame;
 
 } // namespace
@@ -32,11 +34,22 @@ int frameCount() {
     return frame.count;
 }
 
+float ambientTime() {
+    return static_cast<float>(frame.ambientTime);
+}
+
+float ambientDeltaTime() {
+    return static_cast<float>(frame.ambientStep);
+}
+
 void beginFrame(double realSeconds) {
     frame.step = std::clamp(realSeconds - frame.realTime, 0.0, MAX_STEP_SECONDS);
     frame.gameTime += frame.step;
     frame.realTime = realSeconds;
     ++frame.count;
+    const bool isAmbientStep = frame.count % AMBIENT_FRAMES == 0;
+    frame.ambientStep = isAmbientStep ? frame.gameTime - frame.ambientTime : 0;
+    frame.ambientTime = isAmbientStep ? frame.gameTime : frame.ambientTime;
 }
 
 void reset(double realSeconds) {

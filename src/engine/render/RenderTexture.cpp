@@ -1,5 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/core/Time.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -77,8 +79,11 @@ void RenderTexture::endDrawing() {
 }
 
 bool RenderTexture::isNewPicture(const Batcher::Recording& recording, Color clearColor) {
-    const bool isMoving = !(recording == latest);
-    latest = recording;
+    if (!(recording == latest)) {
+        movedFrame = Time::frameCount();
+        latest = recording;
+    }
+    const bool isMoving = Time::frameCount() - movedFrame < Time::AMBIENT_FRAMES;
     // A texture that is not on the GPU yet, or no longer, holds no drawing at all.
     if (object && clearColor == drawnClearColor && changedAreas(drawn, recording, driftAllowance).empty()) {
         if (recording == drawn || isMoving) {

@@ -14,7 +14,8 @@ public:
 
     std::string name;
     // How far, in pixels, the shapes in it may stray from where they were last drawn before they are drawn again,
-    // while they keep moving. They are always drawn where they come to rest.
+    // while they keep moving. They are always drawn where they come to rest, once they have stood still for as long
+    // as ambient motion does between its steps.
     float driftAllowance = 0;
 
     int sampleCount() const { return samples; }
@@ -41,6 +42,8 @@ private:
 
     Batcher::Recording drawn;
     Batcher::Recording latest;
+    // When `latest` last changed. Ambient motion changes it on every few frames alone.
+    int movedFrame = 0;
     Color drawnClearColor;
 };
 

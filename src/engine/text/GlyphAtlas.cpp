@@ -48,7 +48,8 @@ public:
         bind();
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x + BORDER, corner.y + BORDER, bitmap.size.x, bitmap.size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, bitmap.pixels.data());
-        markChanged();
+        // The glyph goes where nothing was, border and all, so every picture drawn with the page still looks as it
+        // did: a new glyph costs only the text that shows it, not all the text on the screen.
         return corner;
     }
 

@@ -106,11 +106,20 @@ void TextPainter::draw(Painter& painter, const TextLayout& layout, Vec2 origin, 
         return;
     }
 
-    const bool wasDrawn = lastFrame == Time::frameCount() - 1;
-    const bool isScaling = wasDrawn && std::abs(scale - lastScale) > scale * SCALE_TOLERANCE / 10;
-    const bool isMoving = wasDrawn && originPixel != lastOriginPixel;
+    // Text that has changed its size or place in the last few frames is taken to be still on its way, so that slow
+    // motion doesn't paint it afresh at every pause between its steps.
+    const int frame = Time::frameCount();
+    const bool wasDrawn = lastFrame == frame - 1;
+    if (!wasDrawn) {
+        lastScalingFrame = lastMovingFrame = NEVER;
+    } else {
+        lastScalingFrame = std::abs(scale - lastScale) > scale * SCALE_TOLERANCE / 10 ? frame : lastScalingFrame;
+        lastMovingFrame = originPixel != lastOriginPixel ? frame : lastMovingFrame;
+    }
+    const bool isScaling = frame - lastScalingFrame < Time::AMBIENT_FRAMES;
+    const bool isMoving = frame - lastMovingFrame < Time::AMBIENT_FRAMES;
     const bool isUpright = glm::distance(right, Vec2(scale, 0)) + glm::distance(up, Vec2(0, scale)) < SCALE_TOLERANCE;
-    lastFrame = Time::frameCount();
+    lastFrame = frame;
     lastScale = scale;
     lastOriginPixel = originPixel;
 

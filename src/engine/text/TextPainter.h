@@ -28,7 +28,12 @@ public:
     void draw(Painter& painter, const TextLayout& layout, Vec2 origin, Color color, const TextEffects& effects);
 
 private:
-    int lastFrame = -2;
+    static constexpr int NEVER = -1000;
+
+    int lastFrame = NEVER;
+    // Ambient motion changes these on every few frames alone.
+    int lastScalingFrame = NEVER;
+    int lastMovingFrame = NEVER;
     Vec2 lastOriginPixel{0};
     float lastScale = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/Time.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/templates/Describe.h"
 
@@ -90,6 +92,31 @@ TEST_F(AnimatorTest, ACopyCanBePlayedWhileHiddenAndSwitchItselfOffAgain) {
         EXPECT_EQ(copy.child(0).localPosition().x, 10);
     }
     EXPECT_EQ(original.child(0).localPosition().x, 0);
+}
+
+TEST_F(AnimatorTest, AmbientMotionStepsOnTheSameFewFramesAndKeepsUpWithTheClock) {
+    instantiate(R"(
+        <Node>
+          <Animator id="ambient" defaultState="Sway">
+            <State name="Sway" loop="true" ambient="true"><Track y="0: 0; 10: 100 linear"/></State>
+          </Animator>
+          <Animator id="plain" defaultState="Sway">
+            <State name="Sway" loop="true"><Track y="0: 0; 10: 100 linear"/></State>
+          </Animator>
+          <ParticleSystem id="dust" playOnEnable="true" loop="true" ambient="true" rate="60" life="10"/>
+        </Node>)");
+    const auto& dust = find<ParticleSystem>("dust");
+    for (int frame = 0; frame < 4 * Time::AMBIENT_FRAMES; ++frame) {
+        const float y = find("ambient").localPosition().y;
+        const int count = dust.particleCount();
+        step();
+        const bool isStep = Time::frameCount() % Time::AMBIENT_FRAMES == 0;
+        EXPECT_EQ(find("ambient").localPosition().y != y, isStep) << frame;
+        EXPECT_EQ(dust.particleCount() != count, isStep) << frame;
+        if (isStep) {
+            EXPECT_NEAR(find("ambient").localPosition().y, find("plain").localPosition().y, 0.001f);
+        }
+    }
 }
 
 TEST_F(AnimatorTest, FaultyKeysAndUnknownStatesAreReported) {
