@@ -7,6 +7,8 @@
 #include "presentation/script/ScriptCommandManager.h"
 #include "presentation/widgets/EdgeSlider.h"
 
+#include <algorithm>
+
 namespace brackwell {
 
 DESCRIBE(Message) {
@@ -22,10 +24,18 @@ void Message::awake() {
 }
 
 void Message::show(std::string text, std::string clickCommand) {
-    if (instance) {
-        instance->queue.push_back({std::move(text), std::move(clickCommand)});
-        instance->showNextInQueue();
+    if (!instance) {
+        return;
     }
+    // A notice that is on the screen or waiting for its turn already says it: the same event told again, or a second of
+    // its kind, would only keep the banner up long after the news, over the controls beneath it.
+    Notice notice{std::move(text), std::move(clickCommand)};
+    if ((instance->timer && instance->showing == notice) ||
+        std::ranges::find(instance->queue, notice) != instance->queue.end()) {
+        return;
+    }
+    instance->queue.push_back(std::move(notice));
+    instance->showNextInQueue();
 }
 
 void Message::showNextInQueue() {
@@ -38,6 +48,7 @@ void Message::showNextInQueue() {
 }
 
 void Message::showMessage(std::string text, std::string command) {
+    showing = {text, command};
     label->setText(std::move(text));
     scriptCommand = std::move(command);
     edgeSlider->onPosition = onPosition();

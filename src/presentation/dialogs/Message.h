@@ -29,6 +29,8 @@ private:
     struct Notice {
         std::string text;
         std::string clickCommand;
+
+        bool operator==(const Notice&) const = default;
     };
 
     void awake() override;
@@ -45,6 +47,8 @@ private:
     float topPosition = 0;
     std::optional<GameTimer> timer;
     std::deque<Notice> queue;
+    // What the banner says while its timer runs.
+    Notice showing;
     std::string scriptCommand;
 };
 

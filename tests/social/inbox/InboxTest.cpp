@@ -93,7 +93,7 @@ protected:
         Words seen;
         for (int halfSecond = 0; halfSecond < seconds * 2; ++halfSecond) {
             wait(0.5);
-            for (const char* text : {"Match results are in!", "Gift received!"}) {
+            for (const char* text : {"Match results are in!", "Gift received!", "Request received!"}) {
                 if (shows(text) && (seen.empty() || seen.back() != text)) {
                     seen.emplace_back(text);
                 }
@@ -285,6 +285,17 @@ TEST_F(InboxTest, OnlyNewEventsAreAnnouncedAndMatchResultsNotTooOften) {
     InboxData::processEvent({event("6", "gifted_currency")});
     EXPECT_THAT(toastsDuring(1), ElementsAre());
     EXPECT_EQ(InboxData::inboxMessageCount(), 1);
+}
+
+// Gifts that come while their notice is up or waiting for its turn are told by that one notice, not one after another.
+TEST_F(InboxTest, ANoticeIsNotQueuedAgainWhileItIsUpOrWaiting) {
+    InboxData::processEvent({event("1", "gifted_currency")});
+    InboxData::processEvent({event("2", "gifted_currency"), event("3", "currency_request")});
+    InboxData::processEvent({event("4", "gifted_currency")});
+    EXPECT_THAT(toastsDuring(12), ElementsAre("Gift received!", "Request received!"));
+
+    InboxData::processEvent({event("5", "gifted_currency")});
+    EXPECT_THAT(toastsDuring(4), ElementsAre("Gift received!"));
 }
 
 TEST_F(InboxTest, ARowThatShowedARaceKeepsNothingOfIt) {
