@@ -1,5 +1,9 @@
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/Time.h"
 #include "game/Game.h"
 #include "online/player/PlayerData.h"
+#include "presentation/dialogs/Dialog.h"
+#include "presentation/mascot/PipkinFigure.h"
 #include "presentation/script/ScriptCommandManager.h"
 #include "shell/Loading.h"
 #include "shell/LoadingHints.h"
@@ -135,6 +139,67 @@ TEST_F(MainMenuTest, SevenQuickTapsOfATesterAreTheDeveloperGesture) {
     EXPECT_FALSE(isGesture(6, spot));
     EXPECT_FALSE(isGesture(1, beside, 0.2));
     EXPECT_FALSE(isGesture(1, spot));
+}
+
+// Where every node of a subtree stands, and how many particles it has: what motion changes.
+std::vector<float> poseOf(Node& root) {
+    std::vector<float> pose;
+    const auto add = [&pose](Node& node, const auto& self) -> void {
+        const Mat4& matrix = node.worldMatrix();
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 3; ++row) {
+                pose.push_back(matrix[column][row]);
+            }
+        }
+        if (const auto* particles = node.getComponent<ParticleSystem>()) {
+            pose.push_back(static_cast<float>(particles->particleCount()));
+        }
+        for (const auto& child : node.children()) {
+            self(*child, self);
+        }
+    };
+    add(root, add);
+    return pose;
+}
+
+TEST_F(MainMenuTest, ItsAmbientMotionStandsUnderADialogAndGoesOnFromThereAfterwards) {
+    launchToMenu();
+    Node& menu = MainMenu::instance->node();
+    Node& pipkin = PipkinFigure::instance->node();
+    const Node& play = *Ref<Node>(menu.find("Play Button"))->parent();
+    choose("node:Settings Button");
+    settle();
+    ASSERT_TRUE(Dialog::isShowing());
+    const std::vector<float> menuPose = poseOf(menu);
+    const std::vector<float> pipkinPose = poseOf(pipkin);
+    wait(2);
+    EXPECT_EQ(poseOf(menu), menuPose);
+    EXPECT_EQ(poseOf(pipkin), pipkinPose);
+
+    Dialog::close();
+    ASSERT_TRUE(harness().stepUntil([] { return !Dialog::isShowing(); }));
+    const float heldScale = play.localScale().x;
+    harness().step(Time::AMBIENT_FRAMES);
+    // The PLAY button pulses on, by a step's worth, rather than jumping to where it would have been.
+    EXPECT_NE(play.localScale().x, heldScale);
+    EXPECT_NEAR(play.localScale().x, heldScale, 0.004f);
+    wait(1);
+    EXPECT_NE(poseOf(menu), menuPose);
+    EXPECT_NE(poseOf(pipkin), pipkinPose);
+}
+
+// He is one figure: a dialog that shows him keeps him swaying over the menu that holds its own motion still.
+TEST_F(MainMenuTest, PipkinSwaysOnInADialogThatShowsHimOverTheMenu) {
+    launchToMenu();
+    Dialog::addToQueue("Rating Dialog");
+    settle();
+    ASSERT_THAT(dialogs(), ElementsAre("Rating Dialog"));
+    Node& pipkin = PipkinFigure::instance->node();
+    const std::vector<float> pipkinPose = poseOf(pipkin);
+    const std::vector<float> menuPose = poseOf(MainMenu::instance->node());
+    wait(1);
+    EXPECT_NE(poseOf(pipkin), pipkinPose);
+    EXPECT_EQ(poseOf(MainMenu::instance->node()), menuPose);
 }
 
 using FlyingIconsTest = ShellTest;

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brackwell::Time {
 namespace {
@@ -15,6 +16,8 @@ struct Frame {
     double ambientTime = 0;
     double ambientStep = 0;
 } frame;
+
+AmbientHold* currentHold = nullptr;
 
 } // namespace
 
@@ -35,11 +38,41 @@ int frameCount() {
 }
 
 float ambientTime() {
+    if (currentHold) {
+        currentHold->refresh();
+        return static_cast<float>(frame.ambientTime - currentHold->heldSeconds);
+    }
     return static_cast<float>(frame.ambientTime);
 }
 
 float ambientDeltaTime() {
+    if (currentHold && currentHold->isHeld()) {
+        return 0;
+    }
     return static_cast<float>(frame.ambientStep);
+}
+
+AmbientHold::AmbientHold(std::function<bool()> isOn) : isOn(std::move(isOn)) {}
+
+bool AmbientHold::isHeld() {
+    refresh();
+    return held;
+}
+
+// Each step taken while the hold is on comes off its clock, so that it stands still. A step on a frame when nothing
+// under the hold ran counts as though the hold was off.
+void AmbientHold::refresh() {
+    if (std::exchange(seenFrame, frame.count) == frame.count) {
+        return;
+    }
+    held = isOn && isOn();
+    if (held) {
+        heldSeconds += frame.ambientStep;
+    }
+}
+
+void useAmbientHold(AmbientHold* hold) {
+    currentHold = hold;
 }
 
 void beginFrame(double realSeconds) {

@@ -1,6 +1,8 @@
 // The time of the current frame. It stands still within a frame, and moves only when the scene is stepped.
 #pragma once
 
+#include <functional>
+
 namespace brackwell::Time {
 
 // Game time: seconds since the start, in which a long frame or a spell in the background counts as one short step.
@@ -21,6 +23,31 @@ constexpr int AMBIENT_FRAMES = 3;
 float ambientTime();
 // The game time that the current frame's step covers: none between steps.
 float ambientDeltaTime();
+
+// Holds a part of the screen's ambient motion still while it can't be seen, as the menu's under a dialog: while the
+// hold is on, the clock of that motion stands, and when it is off the motion goes on from where it stood. A node
+// names the hold over its subtree, and the scene runs each component on the clock of the nearest hold above it.
+class AmbientHold {
+public:
+    // Asked once a frame at most, when something under the hold first wants the time.
+    explicit AmbientHold(std::function<bool()> isOn);
+
+    bool isHeld();
+
+private:
+    friend float ambientTime();
+    friend float ambientDeltaTime();
+
+    void refresh();
+
+    std::function<bool()> isOn;
+    int seenFrame = -1;
+    double heldSeconds = 0;
+    bool held = false;
+};
+
+// For the scene: the hold on whose clock the component that runs now moves, or none.
+void useAmbientHold(AmbientHold* hold);
 
 // For the scene.
 void beginFrame(double realSeconds);

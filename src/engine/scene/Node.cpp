@@ -42,6 +42,15 @@ bool Node::isBeneath(const Node& ancestor) const {
     return this == &ancestor || (parentNode && parentNode->isBeneath(ancestor));
 }
 
+Time::AmbientHold* Node::findAmbientHold() const {
+    for (const Node* node = this; node; node = node->parentNode) {
+        if (node->ambientHold) {
+            return node->ambientHold;
+        }
+    }
+    return nullptr;
+}
+
 Node& Node::createChild(std::string childName) {
     auto created = std::make_unique<Node>(std::move(childName));
     created->layer = layer;

@@ -14,6 +14,9 @@
 namespace brackwell {
 
 class Component;
+namespace Time {
+class AmbientHold;
+}
 
 class Node final : public Tracked {
 public:
@@ -35,6 +38,11 @@ public:
     Node* find(std::string_view nodeName);
     // True for the node itself too.
     bool isBeneath(const Node& ancestor) const;
+
+    // The hold over this subtree's ambient motion, which its owner clears before it goes.
+    void setAmbientHold(Time::AmbientHold* hold) { ambientHold = hold; }
+    // The nearest, starting with this node.
+    Time::AmbientHold* findAmbientHold() const;
 
     Node& createChild(std::string childName);
     // Takes in a tree that was built on its own; its components wake now.
@@ -150,6 +158,7 @@ private:
     Vec2 anchorSpan() const;
 
     Node* parentNode = nullptr;
+    Time::AmbientHold* ambientHold = nullptr;
     std::vector<std::unique_ptr<Node>> childNodes;
     std::vector<std::unique_ptr<Component>> ownComponents;
     bool active = true;

@@ -71,21 +71,27 @@ void Scene::beginFrame(double realSeconds) {
     Time::beginFrame(realSeconds);
 }
 
+// Each component moves on the clock of the hold over its ambient motion, if there is one. Tasks, and whatever runs
+// between components, move on the plain clock.
 void Scene::update() {
     startPending();
     forEachListed([](Component& component) {
         if (component.isStarted && component.wantsUpdate) {
+            Time::useAmbientHold(component.node().findAmbientHold());
             component.update();
         }
     });
+    Time::useAmbientHold(nullptr);
     TaskScheduler::resumeDue(Wait::Phase::UPDATE);
     // So that nothing made during this frame is drawn before it has started.
     startPending();
     forEachListed([](Component& component) {
         if (component.isStarted && component.wantsLateUpdate) {
+            Time::useAmbientHold(component.node().findAmbientHold());
             component.lateUpdate();
         }
     });
+    Time::useAmbientHold(nullptr);
 }
 
 void Scene::endFrame() {

@@ -6,6 +6,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/templates/Describe.h"
+#include "presentation/mascot/PipkinRenderTex.h"
 #include "presentation/sound/Sound.h"
 
 namespace brackwell {
@@ -17,6 +18,19 @@ constexpr float DRIFT_PIXELS = 0.5F;
 
 DESCRIBE(PipkinFigure) {
     FIELDS(view, voice);
+}
+
+void PipkinFigure::awake() {
+    instance = this;
+    node().setAmbientHold(&ambientHold);
+}
+
+void PipkinFigure::onDestroy() {
+    node().setAmbientHold(nullptr);
+}
+
+bool PipkinFigure::isSeenOnlyWhereHeld() {
+    return PipkinRenderTex::isEverySightHeld();
 }
 
 void PipkinFigure::start() {

@@ -2,6 +2,7 @@
 // His beak and wing move while one of his lines is playing.
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 namespace brackwell {
@@ -18,11 +19,16 @@ public:
 private:
     DESCRIBED;
 
-    void awake() override { instance = this; }
+    void awake() override;
+    void onDestroy() override;
     void start() override;
     void update() override;
 
     Ref<Animator> voice;
+    // His idle sway stands while he is seen only where ambient motion is held still, as on the menu under a dialog.
+    Time::AmbientHold ambientHold{isSeenOnlyWhereHeld};
+
+    static bool isSeenOnlyWhereHeld();
 };
 
 } // namespace brackwell

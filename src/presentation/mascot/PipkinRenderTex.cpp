@@ -1,11 +1,14 @@
 #include "presentation/mascot/PipkinRenderTex.h"
 
 #include "common/pictures/RenderTexToUIImage.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RawImage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/templates/Describe.h"
 #include "presentation/mascot/PipkinFigure.h"
+
+#include <algorithm>
 
 namespace brackwell {
 
@@ -15,6 +18,21 @@ DESCRIBE(PipkinRenderTex) {
 
 void PipkinRenderTex::awake() {
     rawImage->setActive(true);
+}
+
+void PipkinRenderTex::onEnable() {
+    showing.push_back(this);
+}
+
+void PipkinRenderTex::onDisable() {
+    std::erase(showing, this);
+}
+
+bool PipkinRenderTex::isEverySightHeld() {
+    return !showing.empty() && std::ranges::all_of(showing, [](const PipkinRenderTex* sight) {
+        Time::AmbientHold* hold = sight->node().findAmbientHold();
+        return hold && hold->isHeld();
+    });
 }
 
 // On every frame, since the window may change its shape.

@@ -86,6 +86,19 @@ void MainMenu::showNotice(Node* notice) {
     }
 }
 
+void MainMenu::awake() {
+    node().setAmbientHold(&ambientHold);
+}
+
+void MainMenu::onDestroy() {
+    node().setAmbientHold(nullptr);
+}
+
+// From the moment a dialog starts to come in until the last has gone.
+bool MainMenu::isUnderDialog() {
+    return Dialog::isShowing();
+}
+
 void MainMenu::update() {
     // There is only one Pipkin, so he leaves the sill when he steps forward to speak.
     const float fade = Time::deltaTime() / Dialog::ANIM_IN_OUT_TIME;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/json/JSON.h"
+#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -83,10 +84,13 @@ public:
 private:
     DESCRIBED;
 
+    void awake() override;
+    void onDestroy() override;
     void update() override;
     // One of the three notices, or null for the menu's own buttons and the top bar.
     void showNotice(Node* notice);
 
+    static bool isUnderDialog();
     static void checkContinueGame();
     static void startFTUE();
 
@@ -107,6 +111,8 @@ private:
     std::string lastPlayDailyBonusClientDate;
     // How long the menu has stood with nothing over it.
     float idleSeconds = 0;
+    // Under a dialog's backdrop, its ambient motion would only cost a redraw of the whole screen on every step.
+    Time::AmbientHold ambientHold{isUnderDialog};
 
     Ref<CanvasGroup> pipkin;
     // Readies the library's first pictures while it is active: only while the menu stands idle, so that nothing that
