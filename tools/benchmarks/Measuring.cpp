@@ -52,4 +52,12 @@ JSON measureBareOffscreenWindow() {
     return JSON(bare.readLine());
 }
 
+Words windowedPlayerArguments(Scenario& stage) {
+    stage.signUp("player", {{"badges", "2,6,12"}});
+    PlatformOptions options{.dataFolder = stage.dataFolder("player")};
+    stage.server().admit(options);
+    return {"--data", options.dataFolder, "--size",       "540x960", "--env",
+            "local",  "--server",         options.server, "--ca",    options.extraCertificateFile};
+}
+
 } // namespace brackwell

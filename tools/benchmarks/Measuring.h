@@ -3,10 +3,12 @@
 
 #include "benchmarks/Usage.h"
 #include "common/json/JSON.h"
+#include "driver/Scenario.h"
 #include "harness/FrameRunner.h"
 #include "platform/Platform.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace brackwell {
@@ -51,5 +53,9 @@ JSON inOwnProcess(const std::function<Dictionary()>& work);
 
 // A frame's milliseconds and the peak megabytes of an offscreen GL window with nothing in it: "frame" and "peak".
 JSON measureBareOffscreenWindow();
+
+// The options of a windowed benchmark program at 540x960, for a player of the scenario's server who has finished the
+// lessons and holds a few badges.
+Words windowedPlayerArguments(Scenario& stage);
 
 } // namespace brackwell

@@ -24,13 +24,10 @@ JSON runToTheEnd(const std::string& program, const Words& arguments) {
 
 void Benchmarks::rest() {
     Scenario stage;
-    stage.signUp("player", {{"badges", "2,6,12"}});
-    PlatformOptions options{.dataFolder = stage.dataFolder("player")};
-    stage.server().admit(options);
+    const Words arguments = windowedPlayerArguments(stage);
 
     const JSON bare = runToTheEnd("quillory-bench-bare", {});
-    ChildProcess process("quillory-bench-rest", {"--data", options.dataFolder, "--size", "540x960", "--env", "local",
-                                                 "--server", options.server, "--ca", options.extraCertificateFile});
+    ChildProcess process("quillory-bench-rest", arguments);
     const JSON game(process.readLine());
 
     // Its frames take this long even when nothing else runs beside them.

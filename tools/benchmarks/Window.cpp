@@ -63,15 +63,10 @@ void printRate(const std::string& what, const JSON& findings) {
 
 void Benchmarks::window() {
     Scenario stage;
-    stage.signUp("player", {{"badges", "2,6,12"}});
-    PlatformOptions options{.dataFolder = stage.dataFolder("player")};
-    stage.server().admit(options);
+    const Words arguments = windowedPlayerArguments(stage);
 
     const Runs bare = run("quillory-bench-bare", {}, false);
-    const Runs game = run("quillory-bench-window",
-                          {"--data", options.dataFolder, "--size", "540x960", "--env", "local", "--server",
-                           options.server, "--ca", options.extraCertificateFile},
-                          true);
+    const Runs game = run("quillory-bench-window", arguments, true);
 
     const double bareStart = percentile(bare.shown.wall, 0.5);
     Table::print(
