@@ -1,6 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/gl/ChangedAreas.h"
 
 #include <GLES3/gl3.h>
 

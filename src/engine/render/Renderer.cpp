@@ -5,6 +5,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Batcher.h"
+#include "engine/render/gl/ChangedAreas.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
 #include "platform/Platform.h"

@@ -1,3 +1,4 @@
+#include "engine/render/gl/ChangedAreas.h"
 #include "engine/render/gl/Batcher.h"
 
 #include <gtest/gtest.h>

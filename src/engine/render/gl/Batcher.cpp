@@ -1,6 +1,7 @@
 #include "engine/render/gl/Batcher.h"
 
 #include "engine/render/Texture.h"
+#include "engine/render/gl/ChangedAreas.h"
 #include "engine/render/gl/HiddenArea.h"
 
 #include <GLES3/gl3.h>
@@ -50,166 +51,6 @@ void main() {
     float brightness = (texel.r + texel.g + texel.b) / 3.0;
     result = texel * color * clamp((brightness - cutoff * 1.2) / 0.2 + 1.0, 0.0, 1.0);
 })"};
-
-using Recording = Batcher::Recording;
-
-Vec2 pixelOf(const Batcher::Vertex& vertex, const Rect& viewport) {
-    return viewport.min() + (Vec2(vertex.clipPosition) / vertex.clipPosition.w + 1.0F) / 2.0F * viewport.size();
-}
-
-bool isAlike(const Batcher::Vertex& before, const Batcher::Vertex& after, const Rect& viewport, float allowance) {
-    if (before.uv != after.uv || before.color != after.color) {
-        return false;
-    }
-    if (before.clipPosition == after.clipPosition) {
-        return true;
-    }
-    const Vec2 drift = glm::abs(pixelOf(before, viewport) - pixelOf(after, viewport));
-    return allowance > 0 && drift.x <= allowance && drift.y <= allowance;
-}
-
-// Drawing one more area costs about as much as this many pixels do.
-constexpr float PIXELS_PER_AREA = 32 * 32;
-// However scattered the changes, there are no more areas than this.
-constexpr size_t MOST_AREAS = 24;
-
-Rect unionOf(const Rect& one, const Rect& other) {
-    return Rect::fromCorners(glm::min(one.min(), other.min()), glm::max(one.max(), other.max()));
-}
-
-float areaOf(const Rect& rect) {
-    return rect.width * rect.height;
-}
-
-float costOfJoining(const Rect& one, const Rect& other) {
-    return areaOf(unionOf(one, other)) - areaOf(one) - areaOf(other);
-}
-
-// What the corners cover, in pixels of the viewport.
-Rect boundsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport) {
-    Vec2 min{std::numeric_limits<float>::max()};
-    Vec2 max{std::numeric_limits<float>::lowest()};
-    for (const Batcher::Vertex& corner : corners) {
-        const Vec2 pixel = pixelOf(corner, viewport);
-        min = glm::min(min, pixel);
-        max = glm::max(max, pixel);
-    }
-    return Rect::fromCorners(min, glm::max(min, max));
-}
-
-// Rectangles of whole pixels that cover every shape added and never overlap. Two are joined whenever that adds fewer
-// pixels than drawing one more rectangle costs.
-class Areas {
-public:
-    void add(Rect area) {
-        for (;;) {
-            const auto joined = std::ranges::find_if(areas, [&](const Rect& other) {
-                return other.overlaps(area) || costOfJoining(other, area) <= PIXELS_PER_AREA;
-            });
-            if (joined == areas.end()) {
-                areas.push_back(area);
-                return;
-            }
-            area = unionOf(*joined, area);
-            *joined = areas.back();
-            areas.pop_back();
-        }
-    }
-
-    // Grown out to whole pixels, and by one more for the filtering at the edges.
-    void add(std::span<const Batcher::Vertex> corners, const Rect& viewport) {
-        const Rect bounds = boundsOf(corners, viewport);
-        add(Rect::fromCorners(glm::floor(bounds.min()) - 1.0F, glm::ceil(bounds.max()) + 1.0F));
-    }
-
-    void addTriangles(std::span<const Batcher::Vertex> vertices, const Rect& viewport) {
-        for (size_t corner = 0; corner + 3 <= vertices.size(); corner += 3) {
-            add(vertices.subspan(corner, 3), viewport);
-        }
-    }
-
-    std::vector<Rect> take() {
-        while (areas.size() > MOST_AREAS) {
-            std::pair<size_t, size_t> cheapest{0, 1};
-            for (size_t one = 0; one < areas.size(); ++one) {
-                for (size_t other = one + 1; other < areas.size(); ++other) {
-                    if (costOfJoining(areas[one], areas[other]) <
-                        costOfJoining(areas[cheapest.first], areas[cheapest.second])) {
-                        cheapest = {one, other};
-                    }
-                }
-            }
-            const Rect joined = unionOf(areas[cheapest.first], areas[cheapest.second]);
-            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
-            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
-            add(joined);
-        }
-        return std::move(areas);
-    }
-
-private:
-    std::vector<Rect> areas;
-};
-
-bool isSameKind(const Recording::Run& before, const Recording::Run& after) {
-    return before.brush == after.brush && before.viewport == after.viewport;
-}
-
-struct Triangles {
-    std::span<const Batcher::Vertex> vertices;
-    const Recording::Run& run;
-};
-
-std::vector<Triangles> trianglesOfRuns(const Recording& recording) {
-    std::vector<Triangles> runs;
-    size_t first = 0;
-    for (const Recording::Run& run : recording.runs) {
-        runs.push_back({std::span(recording.vertices).subspan(first, run.count), run});
-        first += run.count;
-    }
-    return runs;
-}
-
-// Shapes that match keep their order, so that wherever none but those are drawn the pictures are the same. Those
-// added or taken away at either end of a run leave the others matched.
-void addChanges(Areas& areas, const Triangles& before, const Triangles& after, float allowance) {
-    const Rect& viewport = after.run.viewport;
-    if (before.run.stamp != after.run.stamp) {
-        areas.addTriangles(before.vertices, viewport);
-        areas.addTriangles(after.vertices, viewport);
-        return;
-    }
-    const auto isMoved = [&](size_t old, size_t now) {
-        for (size_t corner = 0; corner < 3; ++corner) {
-            if (!isAlike(before.vertices[old + corner], after.vertices[now + corner], viewport, allowance)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    const size_t oldCount = before.vertices.size();
-    const size_t nowCount = after.vertices.size();
-    const size_t shared = std::min(oldCount, nowCount);
-    size_t front = 0;
-    while (front < shared && !isMoved(front, front)) {
-        front += 3;
-    }
-    size_t back = 0;
-    while (front + back < shared && !isMoved(oldCount - back - 3, nowCount - back - 3)) {
-        back += 3;
-    }
-    const std::span<const Batcher::Vertex> old = before.vertices.subspan(front, oldCount - front - back);
-    const std::span<const Batcher::Vertex> now = after.vertices.subspan(front, nowCount - front - back);
-    const size_t paired = std::min(old.size(), now.size());
-    for (size_t corner = 0; corner < paired; corner += 3) {
-        if (isMoved(front + corner, front + corner)) {
-            areas.add(old.subspan(corner, 3), viewport);
-            areas.add(now.subspan(corner, 3), viewport);
-        }
-    }
-    areas.addTriangles(old.subspan(paired), viewport);
-    areas.addTriangles(now.subspan(paired), viewport);
-}
 
 void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
@@ -314,30 +155,6 @@ bool Batcher::Recording::operator==(const Recording& other) const {
 void Batcher::Recording::clear() {
     runs.clear();
     vertices.clear();
-}
-
-std::vector<Rect> changedAreas(const Recording& before, const Recording& after, float allowance) {
-    Areas areas;
-    const std::vector<Triangles> old = trianglesOfRuns(before);
-    const std::vector<Triangles> now = trianglesOfRuns(after);
-    const size_t shared = std::min(old.size(), now.size());
-    size_t front = 0;
-    while (front < shared && isSameKind(old[front].run, now[front].run)) {
-        addChanges(areas, old[front], now[front], allowance);
-        ++front;
-    }
-    size_t back = 0;
-    while (front + back < shared && isSameKind(old[old.size() - back - 1].run, now[now.size() - back - 1].run)) {
-        addChanges(areas, old[old.size() - back - 1], now[now.size() - back - 1], allowance);
-        ++back;
-    }
-    for (const std::span<const Triangles> unmatched : {std::span(old).subspan(front, old.size() - front - back),
-                                                       std::span(now).subspan(front, now.size() - front - back)}) {
-        for (const Triangles& run : unmatched) {
-            areas.addTriangles(run.vertices, run.run.viewport);
-        }
-    }
-    return areas.take();
 }
 
 void Batcher::recordInto(Recording& into, const Rect& pixels) {

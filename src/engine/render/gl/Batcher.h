@@ -91,9 +91,4 @@ private:
     std::array<GlObject, 3> programs;
 };
 
-// A few rectangles of whole pixels, none overlapping another, outside of which two recordings of a pass show the same;
-// none when they show the same everywhere. A shape that has moved by no more than `allowance` pixels counts as the
-// same.
-std::vector<Rect> changedAreas(const Batcher::Recording& before, const Batcher::Recording& after, float allowance = 0);
-
 } // namespace brackwell

@@ -1,0 +1,21 @@
+// Where two recordings of a pass differ: the few areas of the screen that must be drawn again for the later one to
+// show, so that a frame at rest redraws nothing and a frame with small changes redraws only those.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/Batcher.h"
+
+#include <span>
+#include <vector>
+
+namespace brackwell {
+
+// A few rectangles of whole pixels, none overlapping another, outside of which two recordings of a pass show the same;
+// none when they show the same everywhere. A shape that has moved by no more than `allowance` pixels counts as the
+// same.
+std::vector<Rect> changedAreas(const Batcher::Recording& before, const Batcher::Recording& after, float allowance = 0);
+
+// What the corners cover, in pixels of the viewport.
+Rect boundsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport);
+
+} // namespace brackwell
