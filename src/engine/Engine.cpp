@@ -63,7 +63,7 @@ void Engine::step(Drawing drawing) {
     LayoutPass::run();
     Platform::audio().update();
     if (drawing == Drawing::ON && !paused && Renderer::drawFrame()) {
-        Platform::window().present();
+        Platform::window().present(Renderer::takeChangedAreas());
     }
     Scene::endFrame();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,12 @@ public:
     // Call before any OpenGL call. The first call creates the context, so a run that never draws never starts GL.
     // Framebuffer 0 is then width() by height(), with depth and stencil. Throws when there is no ES 3.
     virtual void makeContextCurrent() = 0;
-    virtual void present() = 0;
+    // Whether framebuffer 0 still holds the last frame when the next one begins, so that a frame can draw only what
+    // has changed, straight into it. Known once the context is current.
+    virtual bool keepsPicture() const { return false; }
+    // Shows the frame. A window that keeps its picture shows anew only the areas `changed`, in pixels; any other
+    // shows all of it.
+    virtual void present(std::span<const ScreenArea> changed) = 0;
 };
 
 } // namespace brackwell

@@ -3,7 +3,14 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "support/Display.h"
 
+#include <GLES3/gl3.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
 
 namespace brackwell {
 namespace {
@@ -45,6 +52,74 @@ TEST(DesktopWindowTest, ReportsTheMouseKeysAndChangesOfARealWindow) {
 
     eventAfter("windowunmap", Type::PAUSED);
     eventAfter("windowmap", Type::RESUMED);
+}
+
+// Where the window shows the frames drawn into it; pixels are counted from the bottom-left corner.
+class ShownPicture {
+public:
+    ShownPicture() {
+        std::unique_ptr<std::FILE, decltype(&pclose)> search(
+            popen("timeout 60 xdotool search --sync --name '^Quillory$'", "r"), pclose);
+        EXPECT_EQ(std::fscanf(search.get(), "%lu", &window), 1);
+    }
+
+    // The colour as 0xRRGGBB, once it is `expected` or a few seconds have gone by.
+    unsigned long colorAt(int x, int y, unsigned long expected) const {
+        constexpr double PATIENCE_SECONDS = 10;
+        unsigned long color = 0;
+        for (const double start = Platform::clock().realSeconds();
+             Platform::clock().realSeconds() < start + PATIENCE_SECONDS;) {
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(display.get(), window, &attributes);
+            XImage* image = XGetImage(display.get(), window, x, attributes.height - 1 - y, 1, 1, AllPlanes, ZPixmap);
+            color = image ? XGetPixel(image, 0, 0) & 0xffffff : 0;
+            if (image) {
+                XDestroyImage(image);
+            }
+            if (color == expected) {
+                break;
+            }
+            Platform::clock().sleep(0.05);
+        }
+        return color;
+    }
+
+private:
+    std::unique_ptr<Display, decltype(&XCloseDisplay)> display{XOpenDisplay(nullptr), XCloseDisplay};
+    ::Window window = 0;
+};
+
+void fill(const ScreenArea& area, float red, float green, float blue) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    glClearColor(red, green, blue, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+TEST(DesktopWindowTest, ASoftwareRendererKeepsThePictureAndShowsOnlyTheAreasThatChanged) {
+    ASSERT_NO_FATAL_FAILURE(startDisplay());
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    const TemporaryFolder folder;
+    const DesktopPlatform platform({.dataFolder = folder.path()});
+    Window& window = Platform::window();
+    window.makeContextCurrent();
+    ASSERT_TRUE(window.keepsPicture());
+
+    const ScreenArea whole{0, 0, window.width(), window.height()};
+    fill(whole, 1, 0, 0);
+    window.present({&whole, 1});
+    const ScreenArea changed{4, 8, 20, 10};
+    fill(changed, 0, 1, 0);
+    fill({40, 40, 10, 10}, 0, 0, 1);
+    window.present({&changed, 1});
+
+    const ShownPicture shown;
+    EXPECT_EQ(shown.colorAt(10, 12, 0x00ff00), 0x00ff00);
+    EXPECT_EQ(shown.colorAt(10, 20, 0xff0000), 0xff0000);
+    EXPECT_EQ(shown.colorAt(45, 45, 0xff0000), 0xff0000) << "drawn, but not among the areas shown";
+    fill(whole, 0, 0, 1);
+    window.present({&whole, 1});
+    EXPECT_EQ(shown.colorAt(10, 12, 0x0000ff), 0x0000ff);
 }
 
 } // namespace

@@ -60,7 +60,8 @@ void loseTheDisplay(Frame frame) {
     const DesktopPlatform platform({.dataFolder = folder.path()});
     Platform::window().makeContextCurrent();
     const SessionEnd::Saving saving([] { std::fputs("saved\n", stderr); });
-    Platform::window().present();
+    const ScreenArea whole{0, 0, Platform::window().width(), Platform::window().height()};
+    Platform::window().present({&whole, 1});
     takeDisplayAway(server);
     for (const double start = Platform::clock().realSeconds();
          Platform::clock().realSeconds() < start + PATIENCE_SECONDS;) {
@@ -75,7 +76,10 @@ TEST(SessionEndDeathTest, SavesAndEndsWhenTheDisplayGoesAwayWhileWaitingForEvent
 
 TEST(SessionEndDeathTest, SavesAndEndsWhenTheDisplayGoesAwayWhileAFrameIsHandedOver) {
     // Only drawing, so that the driver is the first to meet the closed connection.
-    EXPECT_EXIT(loseTheDisplay([](Window& window) { window.present(); }),
+    EXPECT_EXIT(loseTheDisplay([](Window& window) {
+                    const ScreenArea whole{0, 0, window.width(), window.height()};
+                    window.present({&whole, 1});
+                }),
                 testing::ExitedWithCode(SessionEnd::EXIT_STATUS), "saved");
 }
 

@@ -21,7 +21,7 @@ double percentile(std::vector<double> samples, double fraction) {
 
 void drawWholeFrame() {
     Renderer::drawFrame();
-    Platform::window().present();
+    Platform::window().present(Renderer::takeChangedAreas());
     glFinish();
 }
 

@@ -31,14 +31,27 @@ struct View {
     Batcher::Recording* recording;
 };
 
-// Where the picture of the window is kept between frames, so that a frame draws only what has changed.
+// Where the picture of the window is kept between frames, so that a frame draws only what has changed: the window's
+// own framebuffer where it keeps its picture, or one of our own that is copied to it.
 class Screen {
 public:
     Batcher::Recording drawing;
     Batcher::Recording shown;
+    // What has been drawn since the window last showed the frame.
+    std::vector<ScreenArea> unshown;
 
     // Binds it, made anew whenever the window changes its size. Says whether it still holds the last picture.
     bool bind(IVec2 size) {
+        if (Platform::window().keepsPicture()) {
+            framebuffer = GlObject();
+            color = GlObject();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            const bool isKept = isInWindow && size == bufferSize;
+            isInWindow = true;
+            bufferSize = size;
+            return isKept;
+        }
+        isInWindow = false;
         const bool isKept = framebuffer && size == bufferSize;
         if (!isKept) {
             bufferSize = size;
@@ -56,6 +69,9 @@ public:
 
     // Into the window's own framebuffer, for it to be presented.
     void copyToWindow() const {
+        if (isInWindow) {
+            return;
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, bufferSize.x, bufferSize.y, 0, 0, bufferSize.x, bufferSize.y, GL_COLOR_BUFFER_BIT,
@@ -67,6 +83,7 @@ private:
     GlObject framebuffer;
     GlObject color;
     IVec2 bufferSize{0};
+    bool isInWindow = false;
 };
 
 struct State {
@@ -196,6 +213,9 @@ bool drawScreen(Vec2 screenSize) {
             area = overlapOf(area, whole);
             setPixels(glScissor, area);
             clear(BACKGROUND);
+            const IVec2 corner = area.min();
+            const IVec2 size = area.size();
+            screen.unshown.push_back({corner.x, corner.y, size.x, size.y});
             area = overlapOf(area, canvas);
         }
         state().batcher.play(screen.drawing, areas);
@@ -205,7 +225,13 @@ bool drawScreen(Vec2 screenSize) {
     }
     std::swap(screen.shown, screen.drawing);
     screen.drawing.clear();
-    return !areas.empty();
+    // A window that shows all of every frame shows what a capture drew along with the next change.
+    if (!Platform::window().keepsPicture()) {
+        const bool isChanged = !screen.unshown.empty();
+        screen.unshown.clear();
+        return isChanged;
+    }
+    return !screen.unshown.empty();
 }
 
 // Runs `draw` as a piece of work of its own, unless it is part of one already.
@@ -273,6 +299,10 @@ Bitmap capture() {
 
 bool isCapturing() {
     return state().isCapturing;
+}
+
+std::vector<ScreenArea> takeChangedAreas() {
+    return std::exchange(state().screen.unshown, {});
 }
 
 int framesShown() {

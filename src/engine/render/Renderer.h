@@ -3,6 +3,9 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/Window.h"
+
+#include <vector>
 
 namespace brackwell {
 
@@ -12,6 +15,8 @@ namespace Renderer {
 
 // Leaves presenting the frame to the caller, and says whether there is anything new to present.
 bool drawFrame();
+// Where the frames drawn since the last call differ from what the window showed before them, in pixels.
+std::vector<ScreenArea> takeChangedAreas();
 // The next frame is drawn whole, for a window whose pixels were lost.
 void drawAnew();
 

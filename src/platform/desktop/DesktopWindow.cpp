@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brackwell {
 namespace {
@@ -165,8 +166,24 @@ void DesktopWindow::setClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
-void DesktopWindow::present() {
-    SessionEnd::outsideTheGame([this] { SDL_GL_SwapWindow(surface.window()); });
+void DesktopWindow::makeContextCurrent() {
+    surface.makeCurrent();
+    if (std::exchange(presentChecked, surface.window()) != surface.window()) {
+        partialPresent = PartialPresent::forCurrentContext();
+    }
+}
+
+void DesktopWindow::present(std::span<const ScreenArea> changed) {
+    SessionEnd::outsideTheGame([&] {
+        if (partialPresent) {
+            int width = 0;
+            int height = 0;
+            SDL_GL_GetDrawableSize(surface.window(), &width, &height);
+            partialPresent->show(changed, {0, 0, width, height});
+        } else {
+            SDL_GL_SwapWindow(surface.window());
+        }
+    });
 }
 
 } // namespace brackwell

@@ -4,6 +4,7 @@
 #include "platform/PlatformOptions.h"
 #include "platform/Window.h"
 #include "platform/desktop/GlSurface.h"
+#include "platform/desktop/PartialPresent.h"
 #include "platform/desktop/SessionEnd.h"
 
 #include <memory>
@@ -25,8 +26,9 @@ public:
     void stopTextInput() override;
     std::string clipboardText() const override;
     void setClipboardText(const std::string& text) override;
-    void makeContextCurrent() override { surface.makeCurrent(); }
-    void present() override;
+    void makeContextCurrent() override;
+    bool keepsPicture() const override { return partialPresent.has_value(); }
+    void present(std::span<const ScreenArea> changed) override;
 
 private:
     void measure();
@@ -37,6 +39,9 @@ private:
     PlatformOptions options;
     GlSurface surface{GlSurface::Kind::ON_SCREEN};
     std::unique_ptr<SessionEnd> sessionEnd;
+    // Asked again for each window that the context draws to.
+    const SDL_Window* presentChecked = nullptr;
+    std::optional<PartialPresent> partialPresent;
     float pixelsPerPoint = 1;
 };
 

@@ -25,7 +25,11 @@ GlSurface::GlSurface(Kind kind) : kind(kind) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // A window on the screen is drawn through GLX where it can be, since a software renderer can show a part of a
+    // frame there; SDL goes to EGL by itself where GLX can't make an ES context.
+    if (kind == Kind::OFFSCREEN) {
+        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    }
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "start the display");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

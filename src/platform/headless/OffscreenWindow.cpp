@@ -52,7 +52,7 @@ void OffscreenWindow::makeContextCurrent() {
     surface->makeCurrent();
 }
 
-void OffscreenWindow::present() {
+void OffscreenWindow::present(std::span<const ScreenArea> /*changed*/) {
     if (surface) {
         SDL_GL_SwapWindow(surface->window());
     }

@@ -32,7 +32,7 @@ public:
     std::string clipboardText() const override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
     void makeContextCurrent() override;
-    void present() override;
+    void present(std::span<const ScreenArea> changed) override;
 
 private:
     PlatformOptions options;
