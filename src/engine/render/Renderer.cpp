@@ -20,6 +20,10 @@ namespace {
 
 constexpr Color BACKGROUND{0.03F, 0.07F, 0.08F, 1};
 constexpr float SCREEN_DEPTH = 10000;
+// A shape that drifts slowly, as ambient motion does, is drawn again once it has come this far, and not before.
+constexpr float DRIFT_PIXELS = 0.5F;
+// And where it has drifted for this many frames, or stopped short of the allowance, it is put exactly in its place.
+constexpr int MOST_HELD_FRAMES = 30;
 
 struct View {
     // Null for the window.
@@ -39,6 +43,8 @@ public:
     Batcher::Recording shown;
     // What has been drawn since the window last showed the frame.
     std::vector<ScreenArea> unshown;
+    // For how many frames in a row some shape has been shown short of where it is.
+    int heldFrames = 0;
 
     // Binds it, made anew whenever the window changes its size. Says whether it still holds the last picture.
     bool bind(IVec2 size) {
@@ -205,7 +211,15 @@ bool drawScreen(Vec2 screenSize) {
     const bool isStale = std::exchange(state().isScreenStale, false);
     const bool isKept = screen.bind(IVec2(screenSize)) && !isStale;
     const Rect whole = Rect::fromCorners(Vec2(0), screenSize);
-    std::vector<Rect> areas = isKept ? changedAreas(screen.shown, screen.drawing) : std::vector{whole};
+    std::vector<Rect> areas{whole};
+    if (isKept && (state().isCapturing || screen.heldFrames >= MOST_HELD_FRAMES)) {
+        areas = changedAreas(screen.shown, screen.drawing);
+        screen.heldFrames = 0;
+    } else if (isKept) {
+        HeldChanges changes = changedAreasHoldingDrift(screen.shown, screen.drawing, DRIFT_PIXELS);
+        areas = std::move(changes.areas);
+        screen.heldFrames = changes.heldCount > 0 ? screen.heldFrames + 1 : 0;
+    }
     if (!areas.empty()) {
         glEnable(GL_SCISSOR_TEST);
         const Rect canvas = rounded(Canvas::screenRect());

@@ -13,6 +13,10 @@ namespace brackwell {
 namespace {
 
 constexpr float DRIFT_PIXELS = 0.5F;
+// His texture sees the whole canvas, at this share of the screen's pixels. No sight shows him larger: the largest are
+// the menu's on a tall phone and his dialog's, which show his figure's 936 units in about 620. Any finer, and each of
+// his poses would cost twice the pixels for nothing that can be seen.
+constexpr float LARGEST_SIGHT = 0.7F;
 
 } // namespace
 
@@ -34,7 +38,7 @@ bool PipkinFigure::isSeenOnlyWhereHeld() {
 }
 
 void PipkinFigure::start() {
-    const IVec2 pixels(Canvas::screenSize());
+    const IVec2 pixels(glm::ceil(Canvas::screenSize() * LARGEST_SIGHT));
     view->width = pixels.x;
     view->height = pixels.y;
     view->refresh();

@@ -123,5 +123,43 @@ TEST(ChangedAreasTest, ScatteredChangesAreJoinedIntoAFew) {
     }
 }
 
+TEST(ChangedAreasTest, HoldingDriftPutsBackWhatBarelyChangedAndCoversTheRest) {
+    const Recording before = record({{Blend::NORMAL, {{10, 10}, {100, 100}}}});
+    struct Case {
+        const char* what;
+        Vec2 moved;
+        std::uint8_t red;
+        bool isHeld;
+    };
+    const std::vector<Case> cases{
+        {"a drift within the allowance", {10.4F, 10}, 255, true},
+        {"a move beyond it", {10.6F, 10}, 255, false},
+        {"a colour a level off", {10, 10}, 254, true},
+        {"two levels off", {10, 10}, 253, false},
+    };
+    const auto firstCorners = [](const Recording& recording) {
+        std::vector<std::pair<Vec4, std::uint8_t>> corners;
+        for (size_t corner = 0; corner < 6; ++corner) {
+            corners.emplace_back(recording.vertices[corner].clipPosition, recording.vertices[corner].color[0]);
+        }
+        return corners;
+    };
+    for (const Case& test : cases) {
+        Recording after = record({{Blend::NORMAL, {test.moved, {100, 100}}}});
+        for (size_t corner = 0; corner < 6; ++corner) {
+            after.vertices[corner].color[0] = test.red;
+        }
+        const Recording found = after;
+        const HeldChanges changes = changedAreasHoldingDrift(before, after, 0.5F);
+        EXPECT_EQ(changes.areas.empty(), test.isHeld) << test.what;
+        EXPECT_EQ(changes.heldCount, test.isHeld ? 2U : 0U) << test.what;
+        EXPECT_EQ(firstCorners(after), firstCorners(test.isHeld ? before : found)) << test.what;
+        if (!test.isHeld) {
+            EXPECT_TRUE(isCovered(changes.areas, {10, 10}) && isCovered(changes.areas, test.moved)) << test.what;
+        }
+        EXPECT_FALSE(isCovered(changes.areas, {100, 100})) << test.what;
+    }
+}
+
 } // namespace
 } // namespace brackwell

@@ -147,6 +147,22 @@ TEST_F(RendererTest, AFrameDrawsOnlyWhatChangedAndMatchesAWholeOne) {
     expectColors({{{-150, 250}, "f00"}, {{-250, 350}, "000"}, {{200, 300}, "000"}});
 }
 
+TEST_F(RendererTest, ASlowDriftIsShownOnceItComesToHalfAPixelAndExactlyOnceItStops) {
+    draw(R"(<Image id="drifting" size="100" color="#f00"/>)");
+    Node& drifting = find("drifting");
+    const float pixel = 1 / Canvas::pixelsPerUnit();
+    drifting.setLocalPosition({0.3F * pixel, 0, 0});
+    EXPECT_FALSE(Renderer::drawFrame()) << "held back";
+    drifting.setLocalPosition({0.6F * pixel, 0, 0});
+    EXPECT_TRUE(Renderer::drawFrame()) << "it has come half a pixel from where it was shown";
+    drifting.setLocalPosition({0.9F * pixel, 0, 0});
+    int framesDrawn = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        framesDrawn += Renderer::drawFrame() ? 1 : 0;
+    }
+    EXPECT_EQ(framesDrawn, 1) << "put in its place after a while, and then left alone";
+}
+
 TEST_F(RendererTest, AnOpaquePanelHidesWhatLiesBeneathItAndNothingElse) {
     draw(R"(<Image size="600" sprite="White" color="#f00"/> <Image size="600" sprite="White" color="#f00" y="700"/>
             <CanvasGroup alpha="0.5"><Image size="600" color="#0f0"/></CanvasGroup>

@@ -1,6 +1,8 @@
 #include "engine/render/gl/ChangedAreas.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -14,8 +16,23 @@ Vec2 pixelOf(const Batcher::Vertex& vertex, const Rect& viewport) {
     return viewport.min() + (Vec2(vertex.clipPosition) / vertex.clipPosition.w + 1.0F) / 2.0F * viewport.size();
 }
 
+// Where shapes may drift, their colours may too, by this many levels of 255 in each channel.
+constexpr int COLOR_DRIFT = 1;
+
+bool isColorAlike(const Batcher::Vertex& before, const Batcher::Vertex& after, float allowance) {
+    if (before.color == after.color) {
+        return true;
+    }
+    for (size_t channel = 0; channel < before.color.size(); ++channel) {
+        if (allowance <= 0 || std::abs(before.color[channel] - after.color[channel]) > COLOR_DRIFT) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isAlike(const Batcher::Vertex& before, const Batcher::Vertex& after, const Rect& viewport, float allowance) {
-    if (before.uv != after.uv || before.color != after.color) {
+    if (before.uv != after.uv || !isColorAlike(before, after, allowance)) {
         return false;
     }
     if (before.clipPosition == after.clipPosition) {
@@ -38,8 +55,10 @@ float areaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
 
+// The pixels that drawing both as one would add.
 float costOfJoining(const Rect& one, const Rect& other) {
-    return areaOf(unionOf(one, other)) - areaOf(one) - areaOf(other);
+    const Vec2 shared = glm::max(glm::min(one.max(), other.max()) - glm::max(one.min(), other.min()), 0.0F);
+    return areaOf(unionOf(one, other)) - areaOf(one) - areaOf(other) + shared.x * shared.y;
 }
 
 } // namespace
@@ -57,23 +76,52 @@ Rect boundsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport) {
 
 namespace {
 
+// The parts of `area` that lie outside `other`: up to four rectangles, none overlapping another.
+std::vector<Rect> outsideOf(const Rect& area, const Rect& other) {
+    std::vector<Rect> parts;
+    const auto keep = [&](Vec2 min, Vec2 max) {
+        if (min.x < max.x && min.y < max.y) {
+            parts.push_back(Rect::fromCorners(min, max));
+        }
+    };
+    const float bottom = std::max(area.y, other.y);
+    const float top = std::min(area.max().y, other.max().y);
+    keep(area.min(), {area.max().x, bottom});
+    keep({area.x, top}, area.max());
+    keep({area.x, bottom}, {other.x, top});
+    keep({other.max().x, bottom}, {area.max().x, top});
+    return parts;
+}
+
 // Rectangles of whole pixels that cover every shape added and never overlap. Two are joined whenever that adds fewer
-// pixels than drawing one more rectangle costs.
+// pixels than drawing one more rectangle costs; otherwise a rectangle that overlaps another gives up what they share,
+// so that shapes close together, such as a sign over a figure, don't make one large area of the space around them.
 class Areas {
 public:
     void add(Rect area) {
         for (;;) {
-            const auto joined = std::ranges::find_if(areas, [&](const Rect& other) {
-                return other.overlaps(area) || costOfJoining(other, area) <= PIXELS_PER_AREA;
-            });
+            const auto joined = std::ranges::find_if(
+                areas, [&](const Rect& other) { return costOfJoining(other, area) <= PIXELS_PER_AREA; });
             if (joined == areas.end()) {
-                areas.push_back(area);
-                return;
+                break;
             }
             area = unionOf(*joined, area);
             *joined = areas.back();
             areas.pop_back();
         }
+        std::vector<Rect> parts{area};
+        for (const Rect& other : areas) {
+            std::vector<Rect> outside;
+            for (const Rect& part : parts) {
+                if (part.overlaps(other)) {
+                    std::ranges::copy(outsideOf(part, other), std::back_inserter(outside));
+                } else {
+                    outside.push_back(part);
+                }
+            }
+            parts = std::move(outside);
+        }
+        areas.insert(areas.end(), parts.begin(), parts.end());
     }
 
     // Grown out to whole pixels, and by one more for the filtering at the edges.
@@ -99,10 +147,20 @@ public:
                     }
                 }
             }
-            const Rect joined = unionOf(areas[cheapest.first], areas[cheapest.second]);
+            Rect joined = unionOf(areas[cheapest.first], areas[cheapest.second]);
             areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
             areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
-            add(joined);
+            // Whatever the two now reach over goes in with them, so that there are fewer each time.
+            for (auto overlapped = areas.begin(); overlapped != areas.end();) {
+                if (overlapped->overlaps(joined)) {
+                    joined = unionOf(joined, *overlapped);
+                    areas.erase(overlapped);
+                    overlapped = areas.begin();
+                } else {
+                    ++overlapped;
+                }
+            }
+            areas.push_back(joined);
         }
         return std::move(areas);
     }
@@ -130,9 +188,16 @@ std::vector<Triangles> trianglesOfRuns(const Recording& recording) {
     return runs;
 }
 
+// Where a shape that matches has drifted by no more than the allowance, it is put back as it was in `held`, the
+// corners of `after` for the run, and counted.
+struct Holding {
+    std::span<Batcher::Vertex> held;
+    size_t count = 0;
+};
+
 // Shapes that match keep their order, so that wherever none but those are drawn the pictures are the same. Those
 // added or taken away at either end of a run leave the others matched.
-void addChanges(Areas& areas, const Triangles& before, const Triangles& after, float allowance) {
+void addChanges(Areas& areas, const Triangles& before, const Triangles& after, float allowance, Holding& holding) {
     const Rect& viewport = after.run.viewport;
     if (before.run.stamp != after.run.stamp) {
         areas.addTriangles(before.vertices, viewport);
@@ -140,10 +205,19 @@ void addChanges(Areas& areas, const Triangles& before, const Triangles& after, f
         return;
     }
     const auto isMoved = [&](size_t old, size_t now) {
+        bool isDrifted = false;
         for (size_t corner = 0; corner < 3; ++corner) {
-            if (!isAlike(before.vertices[old + corner], after.vertices[now + corner], viewport, allowance)) {
+            const Batcher::Vertex& was = before.vertices[old + corner];
+            const Batcher::Vertex& is = after.vertices[now + corner];
+            if (!isAlike(was, is, viewport, allowance)) {
                 return true;
             }
+            isDrifted = isDrifted || was.clipPosition != is.clipPosition || was.color != is.color;
+        }
+        if (isDrifted && !holding.held.empty()) {
+            std::copy_n(before.vertices.begin() + static_cast<std::ptrdiff_t>(old), 3,
+                        holding.held.begin() + static_cast<std::ptrdiff_t>(now));
+            ++holding.count;
         }
         return false;
     };
@@ -173,19 +247,32 @@ void addChanges(Areas& areas, const Triangles& before, const Triangles& after, f
 
 } // namespace
 
-std::vector<Rect> changedAreas(const Recording& before, const Recording& after, float allowance) {
+namespace {
+
+// Where `held` is given, it is `after`'s corners, and takes back the drift that is allowed.
+std::vector<Rect> compare(const Recording& before, const Recording& after, float allowance,
+                          std::span<Batcher::Vertex> held, size_t& heldCount) {
     Areas areas;
     const std::vector<Triangles> old = trianglesOfRuns(before);
     const std::vector<Triangles> now = trianglesOfRuns(after);
+    const auto addRun = [&](size_t oldRun, size_t nowRun) {
+        Holding holding;
+        if (!held.empty()) {
+            const auto first = static_cast<size_t>(now[nowRun].vertices.data() - after.vertices.data());
+            holding.held = held.subspan(first, now[nowRun].vertices.size());
+        }
+        addChanges(areas, old[oldRun], now[nowRun], allowance, holding);
+        heldCount += holding.count;
+    };
     const size_t shared = std::min(old.size(), now.size());
     size_t front = 0;
     while (front < shared && isSameKind(old[front].run, now[front].run)) {
-        addChanges(areas, old[front], now[front], allowance);
+        addRun(front, front);
         ++front;
     }
     size_t back = 0;
     while (front + back < shared && isSameKind(old[old.size() - back - 1].run, now[now.size() - back - 1].run)) {
-        addChanges(areas, old[old.size() - back - 1], now[now.size() - back - 1], allowance);
+        addRun(old.size() - back - 1, now.size() - back - 1);
         ++back;
     }
     for (const std::span<const Triangles> unmatched : {std::span(old).subspan(front, old.size() - front - back),
@@ -195,6 +282,20 @@ std::vector<Rect> changedAreas(const Recording& before, const Recording& after, 
         }
     }
     return areas.take();
+}
+
+} // namespace
+
+std::vector<Rect> changedAreas(const Recording& before, const Recording& after, float allowance) {
+    size_t heldCount = 0;
+    return compare(before, after, allowance, {}, heldCount);
+}
+
+HeldChanges changedAreasHoldingDrift(const Recording& before, Recording& after, float allowance) {
+    HeldChanges changes;
+    // Each shape is written only once it has been compared, and never compared again.
+    changes.areas = compare(before, after, allowance, after.vertices, changes.heldCount);
+    return changes;
 }
 
 } // namespace brackwell
