@@ -14,17 +14,24 @@ namespace {
 
 constexpr std::size_t FRAMES_A_GAME = 800;
 
+// While it is on, every frame is drawn, as the window draws it, so that a frame of a cascade redraws only what changed
+// since the frame before it; only the frames of a cascade are timed.
 struct CascadeTimer : FrameRunner {
     void runFrame(Engine& engine) override {
         const Stopwatch stopwatch;
         engine.step(Engine::Drawing::OFF);
-        if (isOn && Game::instance && Game::instance->isGridBusy()) {
-            logic.push_back(stopwatch.milliseconds());
-            drawWholeFrame();
-            whole.push_back(stopwatch.milliseconds());
-            wholeProcessor.push_back(stopwatch.processorMilliseconds());
-            drawCalls.push_back(Renderer::drawCalls());
+        if (!isOn) {
+            return;
         }
+        if (!Game::instance || !Game::instance->isGridBusy()) {
+            drawWholeFrame();
+            return;
+        }
+        logic.push_back(stopwatch.milliseconds());
+        drawWholeFrame();
+        whole.push_back(stopwatch.milliseconds());
+        wholeProcessor.push_back(stopwatch.processorMilliseconds());
+        drawCalls.push_back(Renderer::drawCalls());
     }
 
     bool isOn = true;
@@ -48,7 +55,6 @@ void Benchmarks::cascades() {
     app.launchOffline();
     for (const char* type : {"word_count", "timed", "race"}) {
         app.settle();
-        drawWholeFrame(); // as a player has seen the menu
         app.run({"start", type, "benchmark"});
         app.settle();
         Bot bot(app, Bot::Style::PLAIN);
