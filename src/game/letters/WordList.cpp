@@ -11,6 +11,8 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
+#include <future>
+
 namespace brackwell::WordList {
 
 namespace {
@@ -21,6 +23,48 @@ constexpr const char* DEFAULT_WORDS = "words/DefaultWords.txt";
 constexpr int MIN_TILES = 2;
 
 WordTable words;
+
+// What a load at start-up found, away from the main thread: sorting the whole list takes longer than a frame.
+struct Loaded {
+    WordTable table;
+    bool isCached = false;
+};
+std::future<Loaded> loading;
+
+void useDefaultWords(WordTable table) {
+    words = std::move(table);
+    if (words.size() == 0) {
+        Log::error("WordList.init(): {0} is missing or empty.", DEFAULT_WORDS);
+        return;
+    }
+    Log::info("Using DefaultWords because no cached words were found.");
+}
+
+// Takes in the list that was loading, if it hasn't been yet: the first use of a word waits for it.
+void finishLoading() {
+    if (!loading.valid()) {
+        return;
+    }
+    Loaded loaded = loading.get();
+    if (!loaded.isCached) {
+        useDefaultWords(std::move(loaded.table));
+        return;
+    }
+    Preferences& preferences = Platform::preferences();
+    if (loaded.table.size() > 0) {
+        words = std::move(loaded.table);
+        Log::info("Added {0} words from cached data. Version {1}", words.size(), preferences.getInt(VERSION_KEY));
+        return;
+    }
+    // With nothing stored, the next start-up asks the server for a fresh list.
+    Log::warning("WordList.init(): The cached words can't be read.");
+    preferences.deleteKey(ZIP_KEY);
+    preferences.deleteKey(VERSION_KEY);
+    preferences.save();
+    WordTable packaged;
+    packaged.add(Resources::read(DEFAULT_WORDS).value_or(""));
+    useDefaultWords(std::move(packaged));
+}
 
 // Leaves the list alone when the text is damaged, or has no word in it.
 bool replaceWords(const std::string& zip) {
@@ -47,28 +91,23 @@ void scoreOnRack(std::vector<PossibleWord>& found, const Rack& rack) {
 } // namespace
 
 void init() {
-    Preferences& preferences = Platform::preferences();
-    if (const std::string zip = preferences.getString(ZIP_KEY); !zip.empty()) {
-        if (replaceWords(zip)) {
-            Log::info("Added {0} words from cached data. Version {1}", words.size(), preferences.getInt(VERSION_KEY));
-            return;
+    // A load that is still under way is waited for here, so that its answer can't overwrite this one.
+    loading = {};
+    std::string zip = Platform::preferences().getString(ZIP_KEY);
+    std::string packaged = zip.empty() ? Resources::read(DEFAULT_WORDS).value_or("") : "";
+    loading = std::async(std::launch::async, [zip = std::move(zip), packaged = std::move(packaged)] {
+        Loaded loaded{.isCached = !zip.empty()};
+        if (loaded.isCached) {
+            loaded.table.add(PackedText::unpack(zip).value_or(""));
+        } else {
+            loaded.table.add(packaged);
         }
-        // With nothing stored, the next start-up asks the server for a fresh list.
-        Log::warning("WordList.init(): The cached words can't be read.");
-        preferences.deleteKey(ZIP_KEY);
-        preferences.deleteKey(VERSION_KEY);
-        preferences.save();
-    }
-    words = {};
-    words.add(Resources::read(DEFAULT_WORDS).value_or(""));
-    if (words.size() == 0) {
-        Log::error("WordList.init(): {0} is missing or empty.", DEFAULT_WORDS);
-        return;
-    }
-    Log::info("Using DefaultWords because no cached words were found.");
+        return loaded;
+    });
 }
 
 void addWordsFromStartup(int version, const std::string& zip) {
+    finishLoading();
     if (!replaceWords(zip)) {
         Log::warning("WordList.addWordsFromStartup(): Version {0} can't be read. Keeping the old words.", version);
         return;
@@ -81,6 +120,7 @@ void addWordsFromStartup(int version, const std::string& zip) {
 }
 
 void addWordsFromText(std::string_view wordsString) {
+    finishLoading();
     words.add(wordsString);
 }
 
@@ -90,20 +130,21 @@ int storedVersion() {
 }
 
 const WordTable& table() {
+    finishLoading();
     return words;
 }
 
 int totalWordCount() {
-    return words.size();
+    return table().size();
 }
 
 bool isValidWord(std::string_view word) {
-    return words.contains(Common::toUpper(word));
+    return table().contains(Common::toUpper(word));
 }
 
 std::vector<PossibleWord> getPossibleWords(const std::vector<Ref<LetterTile>>& letters, int wilds, int wordLength,
                                            const Rack* wordRack) {
-    if (wordLength > 0 && !words.hasWordOfLength(wordLength)) {
+    if (wordLength > 0 && !table().hasWordOfLength(wordLength)) {
         Log::info("getPossibleWords(): letterCountsByWordLength does not contain entry for {0}-letter words",
                   wordLength);
         return {};
@@ -126,7 +167,7 @@ std::vector<PossibleWord> getPossibleWords(const std::vector<Ref<LetterTile>>& l
         }
     }
 
-    std::vector<std::string> spellable = words.findSpellable(search);
+    std::vector<std::string> spellable = table().findSpellable(search);
     std::vector<PossibleWord> found;
     found.reserve(spellable.size());
     for (std::string& word : spellable) {
@@ -139,7 +180,7 @@ std::vector<PossibleWord> getPossibleWords(const std::vector<Ref<LetterTile>>& l
 }
 
 std::string getRandomWord(int length, Randomizer& rng) {
-    const std::vector<std::string_view> candidates = words.wordsOfLength(length);
+    const std::vector<std::string_view> candidates = table().wordsOfLength(length);
     if (candidates.empty()) {
         return {};
     }

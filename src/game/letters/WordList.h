@@ -13,6 +13,7 @@ class Randomizer;
 
 namespace WordList {
 
+// Starts reading the list on a thread of its own; whatever needs a word first waits for it to be ready.
 void init();
 // Replaces the list and stores it for the next start. One that can't be read leaves the old list in place.
 void addWordsFromStartup(int version, const std::string& zip);

@@ -82,8 +82,8 @@ TEST_F(WordListTest, ADamagedListNeverLeavesThePlayerWithoutWords) {
 
     Platform::preferences().setString("words_zip", "damaged");
     WordList::init();
-    EXPECT_THAT(takeWarnings(), SizeIs(1));
     EXPECT_TRUE(WordList::isValidWord("LOLLYGAG"));
+    EXPECT_THAT(takeWarnings(), SizeIs(1));
     EXPECT_EQ(WordList::storedVersion(), 0);
 }
 
