@@ -122,5 +122,38 @@ TEST(DesktopWindowTest, ASoftwareRendererKeepsThePictureAndShowsOnlyTheAreasThat
     EXPECT_EQ(shown.colorAt(10, 12, 0x0000ff), 0x0000ff);
 }
 
+TEST(DesktopWindowTest, AWindowThatKeepsItsPictureShowsAllOfItOnceItIsResized) {
+    ASSERT_NO_FATAL_FAILURE(startDisplay());
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    const TemporaryFolder folder;
+    const DesktopPlatform platform({.dataFolder = folder.path()});
+    Window& window = Platform::window();
+    window.makeContextCurrent();
+    ASSERT_TRUE(window.keepsPicture());
+    const auto showAll = [&window](std::array<float, 3> color) {
+        const ScreenArea whole{0, 0, window.width(), window.height()};
+        fill(whole, color[0], color[1], color[2]);
+        window.present({&whole, 1});
+    };
+    showAll({1, 0, 0});
+
+    const ShownPicture shown;
+    struct Case {
+        const char* size;
+        std::array<float, 3> color;
+        unsigned long shown;
+    };
+    // Smaller, then larger than it was, looking at each corner of the window.
+    for (const Case& test : {Case{"220 300", {0, 0, 1}, 0x0000ff}, Case{"420 570", {0, 1, 0}, 0x00ff00}}) {
+        eventAfter(std::string("windowsize ") + test.size, Type::RESIZED);
+        showAll(test.color);
+        const int right = window.width() - 1;
+        const int top = window.height() - 1;
+        for (const auto& [x, y] : {std::pair(0, 0), {right, 0}, {0, top}, {right, top}}) {
+            EXPECT_EQ(shown.colorAt(x, y, test.shown), test.shown) << test.size << " at " << x << "," << y;
+        }
+    }
+}
+
 } // namespace
 } // namespace brackwell

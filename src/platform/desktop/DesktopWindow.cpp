@@ -121,7 +121,10 @@ std::optional<WindowEvent> DesktopWindow::translate(const SDL_Event& event) {
 
 std::optional<WindowEvent> DesktopWindow::translateWindowChange(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: measure(); return WindowEvent{.type = Type::RESIZED};
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        measure();
+        followTheSize();
+        return WindowEvent{.type = Type::RESIZED};
     case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{.type = Type::FOCUS_GAINED};
     case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{.type = Type::FOCUS_LOST};
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -170,6 +173,14 @@ void DesktopWindow::makeContextCurrent() {
     surface.makeCurrent();
     if (std::exchange(presentChecked, surface.window()) != surface.window()) {
         partialPresent = PartialPresent::forCurrentContext();
+    }
+}
+
+void DesktopWindow::followTheSize() {
+    // The driver sizes the back buffer anew only when it swaps, and copying a part of a buffer that no longer fits the
+    // window shows it out of place, or ends the connection to the display once the window has grown.
+    if (partialPresent) {
+        SessionEnd::outsideTheGame([&] { SDL_GL_SwapWindow(surface.window()); });
     }
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     void measure();
+    void followTheSize();
     std::optional<WindowEvent> translate(const SDL_Event& event);
     std::optional<WindowEvent> translateWindowChange(const SDL_WindowEvent& event);
     WindowEvent pointerEvent(WindowEvent::Type type, int x, int y) const;
