@@ -1,5 +1,6 @@
-// The HTTP client. Transfers run in the background and make progress when the engine polls, once a frame. Only http
-// and https addresses are fetched, and certificates and host names are always checked.
+// The HTTP client. Transfers run in the background and make progress when the engine polls, once a frame, and in a
+// window also while the frame loop waits; they are told done only by a poll. Only http and https addresses are fetched,
+// and certificates and host names are always checked.
 #pragma once
 
 #include <map>

@@ -1,3 +1,4 @@
+#include "platform/desktop/CurlHttp.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,17 @@ TEST_F(HttpTest, PostsBodiesFormsAndHeaders) {
     const auto missing = fetch({.url = address + "/missing"});
     EXPECT_EQ(missing->status(), 404);
     EXPECT_EQ(missing->error(), "");
+}
+
+// The frame loop's wait is spent on the sockets, so that a reply is ready at the next frame.
+TEST_F(HttpTest, AnExchangeGoesOnWhileTheFrameLoopSleeps) {
+    auto& http = static_cast<CurlHttp&>(Platform::http());
+    const auto transfer = http.send({.method = HttpRequest::Method::POST, .url = address + "/echo", .body = "x"});
+    http.sleep(1);
+    EXPECT_FALSE(transfer->isDone());
+    http.poll();
+    ASSERT_TRUE(transfer->isDone());
+    EXPECT_EQ(transfer->body(), "|x");
 }
 
 TEST_F(HttpTest, NeverReadsLocalFiles) {

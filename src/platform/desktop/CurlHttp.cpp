@@ -3,6 +3,10 @@
 #include "platform/desktop/CurlTransfer.h"
 #include "platform/desktop/SystemClock.h"
 
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 namespace brackwell {
 
 CurlHttp::CurlHttp(const Device& device, std::string extraCertificateFile)
@@ -34,6 +38,19 @@ void CurlHttp::poll() {
 
 bool CurlHttp::isBusy() const {
     return pool && !pool->running.empty();
+}
+
+void CurlHttp::sleep(double seconds) {
+    const SystemClock stopwatch;
+    for (double left = seconds; left > 0; left = seconds - stopwatch.realSeconds()) {
+        if (!isBusy() || !device.isNetworkReachable()) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(left));
+            return;
+        }
+        curl_multi_poll(pool->multi.get(), nullptr, 0, static_cast<int>(std::ceil(left * 1000)), nullptr);
+        int running = 0;
+        curl_multi_perform(pool->multi.get(), &running);
+    }
 }
 
 void CurlHttp::waitUntilIdle(double seconds) {

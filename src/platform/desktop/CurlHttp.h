@@ -17,6 +17,9 @@ public:
     void poll() override;
     bool isBusy() const override;
     void waitUntilIdle(double seconds) override;
+    // Sleeps for `seconds`, moving transfers along whenever their sockets are ready, so that each step of a connection
+    // needn't wait for a frame of its own. What they finish is told at the next poll, as ever.
+    void sleep(double seconds);
 
 private:
     const Device& device;

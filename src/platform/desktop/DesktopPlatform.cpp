@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 #include "platform/Platform.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopPictureChooser.h"
 #include "platform/desktop/DesktopShareSheet.h"
@@ -14,7 +15,7 @@
 namespace brackwell {
 
 DesktopPlatform::DesktopPlatform(const PlatformOptions& options) {
-    const Clock& clock = Platform::install<Clock>(std::make_unique<SystemClock>());
+    auto& clock = Platform::install<Clock>(std::make_unique<SystemClock>());
     Platform::install<Device>(std::make_unique<DesktopDevice>(options));
     Platform::install<Window>(std::make_unique<DesktopWindow>(options));
     if (auto audible = OpenAlAudio::openDevice()) {
@@ -25,7 +26,9 @@ DesktopPlatform::DesktopPlatform(const PlatformOptions& options) {
     Platform::install<DeviceCamera>(std::make_unique<V4l2Camera>());
     Platform::install<PictureChooser>(std::make_unique<DesktopPictureChooser>());
     Platform::install<ShareSheet>(std::make_unique<DesktopShareSheet>());
-    installSharedServices(options);
+    CurlHttp& http = installSharedServices(options);
+    // Transfers go on while the frame loop waits for the next frame, rather than a step of theirs at each frame.
+    clock.meanwhile = [&http](double seconds) { http.sleep(seconds); };
 }
 
 DesktopPlatform::~DesktopPlatform() {

@@ -14,7 +14,7 @@
 
 namespace brackwell {
 
-void installSharedServices(const PlatformOptions& options) {
+CurlHttp& installSharedServices(const PlatformOptions& options) {
     const std::string dataFolder = Platform::dataFolder();
     std::filesystem::create_directories(dataFolder);
     std::filesystem::create_directories(Platform::cacheFolder());
@@ -26,12 +26,13 @@ void installSharedServices(const PlatformOptions& options) {
 
     Platform::install<Preferences>(
         std::make_unique<SqlitePreferences>(dataFolder + "/" + SqlitePreferences::FILE_NAME));
-    Platform::install<Http>(std::make_unique<CurlHttp>(Platform::device(), options.extraCertificateFile));
+    auto& http = Platform::install<Http>(std::make_unique<CurlHttp>(Platform::device(), options.extraCertificateFile));
     Platform::install<Store>(std::make_unique<TestStore>(dataFolder + "/" + TestStore::FOLDER_NAME));
     Platform::install<Reminders>(std::make_unique<FileReminders>(dataFolder + "/" + FileReminders::FILE_NAME));
     Platform::install<FacebookService>(std::make_unique<TestFacebook>());
     Platform::install<AppleSignInService>(std::make_unique<TestAppleSignIn>());
     Platform::install<ReviewPrompt>(std::make_unique<DesktopReviewPrompt>());
+    return http;
 }
 
 } // namespace brackwell

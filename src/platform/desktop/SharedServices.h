@@ -5,7 +5,9 @@
 
 namespace brackwell {
 
-// Call once the clock, the device and the window are installed.
-void installSharedServices(const PlatformOptions& options);
+class CurlHttp;
+
+// Call once the clock, the device and the window are installed. Gives the HTTP client that it installed.
+CurlHttp& installSharedServices(const PlatformOptions& options);
 
 } // namespace brackwell

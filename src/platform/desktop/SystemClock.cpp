@@ -26,6 +26,10 @@ double SystemClock::wallSeconds() const {
 }
 
 void SystemClock::sleep(double seconds) {
+    if (meanwhile) {
+        meanwhile(seconds);
+        return;
+    }
     std::this_thread::sleep_for(Seconds(seconds));
 }
 

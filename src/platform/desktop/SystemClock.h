@@ -3,6 +3,8 @@
 
 #include "platform/Clock.h"
 
+#include <functional>
+
 namespace brackwell {
 
 class SystemClock : public Clock {
@@ -12,6 +14,9 @@ public:
     double realSeconds() const override;
     double wallSeconds() const override;
     void sleep(double seconds) override;
+
+    // What a sleep does in place of nothing, for as long as it lasts.
+    std::function<void(double seconds)> meanwhile;
 
 private:
     double start;
