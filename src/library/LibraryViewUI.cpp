@@ -76,10 +76,17 @@ Task<> LibraryViewUI::showRoutine(const LibrarySubject* newSubject) {
     foreground.subjectButtonIcon->sprite = subject->sprite;
 
     destroyRoom();
+    library3DAnchor->setActive(false);
     view3D = foreground.view3D = &LibraryView3D::create(*subject, *library3DAnchor);
     view3D->init(*subject, foreground.uiCamera, foreground.cameraTopLeft, foreground.cameraBottomRight,
                  {this, &LibraryViewUI::bookshelfClicked});
     stopPlaceAllBooksRoutine();
+    // Building and uploading a room takes as long as drawing it without a GPU, so the room is shown in the first
+    // frame to begin after this one, wherever the call came from, and neither frame stalls.
+    view3D->prepareFirstPicture();
+    co_await endOfFrame();
+    co_await nextFrame();
+    library3DAnchor->setActive(true);
     setActive(true);
     foreground.setActive(true);
     refreshInteractibleUI();

@@ -90,5 +90,29 @@ TEST_F(RoomTest, EveryFullRoomIsDrawnInFortyCallsOrFewer) {
     }
 }
 
+// Readied in the frame before it is seen, a room still shows its moving picture first and then smooths it: where it
+// settles is the picture that a room drawn all at once has.
+TEST_F(RoomTest, ARoomReadiedAheadSettlesOnThePictureOfOneDrawnAtOnce) {
+    resize(135, 240);
+    const auto settledPicture = [&](bool isReadied) {
+        LibraryView3D& room = LibraryView3D::create(mystery(), Scene::root());
+        room.placeBooks(mystery(), 70);
+        room.zoomWide();
+        if (isReadied) {
+            room.prepareFirstPicture();
+        }
+        for (int frame = 0; frame < 8; ++frame) {
+            step();
+            Renderer::drawFrame();
+        }
+        Bitmap picture = Renderer::capture();
+        room.node().destroy();
+        step();
+        return picture;
+    };
+    const Bitmap drawnAtOnce = settledPicture(false);
+    EXPECT_TRUE(settledPicture(true).pixels == drawnAtOnce.pixels);
+}
+
 } // namespace
 } // namespace brackwell

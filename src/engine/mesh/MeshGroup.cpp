@@ -4,6 +4,7 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Shape.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
 #include "engine/templates/Describe.h"
 
 #include <algorithm>
@@ -41,13 +42,23 @@ void MeshGroup::refreshMesh() {
     }
 }
 
+void MeshGroup::prepare() {
+    refreshMesh();
+    if (Renderer::framesShown() > 0) {
+        renderer->prepare(lighting());
+    }
+}
+
 void MeshGroup::draw(Painter& painter) {
     refreshMesh();
     painter.flush();
-    const MeshRenderer::Lighting lighting{skyLight, groundLight, node().getComponentsInChildren<Light>()};
-    Texture& picture = renderer->picture(painter.worldToClip(), painter.pixelSize(), lighting);
+    Texture& picture = renderer->picture(painter.worldToClip(), painter.pixelSize(), lighting());
     painter.countDrawCalls(renderer->takeDrawCalls());
     painter.fillViewport(picture);
+}
+
+MeshRenderer::Lighting MeshGroup::lighting() const {
+    return {skyLight, groundLight, node().getComponentsInChildren<Light>()};
 }
 
 } // namespace brackwell

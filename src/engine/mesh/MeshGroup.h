@@ -2,11 +2,11 @@
 // neither a shape nor the camera moves, so a room at rest costs one draw call. Sprites beneath it are drawn on top.
 #pragma once
 
+#include "engine/mesh/MeshRenderer.h"
 #include "engine/render/DrawOrder.h"
 
 namespace brackwell {
 
-class MeshRenderer;
 class Shape;
 enum class LightProbeUsage;
 
@@ -21,6 +21,9 @@ public:
 
     // Gathers the shapes anew if any has moved, come or gone. Drawing does this; it needs no GL.
     void refreshMesh();
+    // Does all that the first drawing of new shapes would but the drawing itself, for a frame before they are seen.
+    // Before the app has drawn anything there is no GL yet, and it only gathers them.
+    void prepare();
     void draw(Painter& painter) override;
 
 private:
@@ -29,6 +32,8 @@ private:
         Mat4 placement;
         LightProbeUsage lightProbeUsage;
     };
+
+    MeshRenderer::Lighting lighting() const;
 
     std::vector<Placed> gathered;
     std::unique_ptr<MeshRenderer> renderer;

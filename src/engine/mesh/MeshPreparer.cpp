@@ -9,8 +9,9 @@
 namespace brackwell {
 namespace {
 
-constexpr IVec2 SAMPLE_SIZE(8);
-// Not a power of two, as a page seldom is: the machine code differs for those.
+// Neither is a power of two, as a room's picture and a page seldom are: the machine code differs for those, the
+// smoothing of the still included.
+constexpr IVec2 SAMPLE_SIZE(12);
 constexpr int PAGE_SIDE = 12;
 
 } // namespace

@@ -190,13 +190,14 @@ std::unique_ptr<MeshRenderer> MeshRenderer::sample(const Sprite& sprite) {
 
 Mesh& MeshRenderer::startNewMesh() {
     isMeshNew = true;
+    isMeshUploaded = false;
     mesh.clear();
     return mesh;
 }
 
 Texture& MeshRenderer::picture(const Mat4& worldToClip, IVec2 size, const Lighting& lighting) {
     size = glm::max(size, 1);
-    if (!vertexArray || still->size() != size) {
+    if (!still || still->size() != size) {
         moving = std::make_unique<RenderTexture>(size.x, size.y, 1, RenderTexture::Depth::BUFFERED);
         still = std::make_unique<RenderTexture>(size.x, size.y, STILL_SAMPLES, RenderTexture::Depth::BUFFERED);
         isMeshNew = true;
@@ -212,16 +213,8 @@ Texture& MeshRenderer::picture(const Mat4& worldToClip, IVec2 size, const Lighti
     }
 
     const TargetRestorer restorer;
-    if (!vertexArray) {
-        createObjects();
-    }
-    glBindVertexArray(vertexArray.id());
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    if (std::exchange(isMeshNew, false)) {
-        upload();
-        drawShadowMap(worldToBeam(findBeam(lighting.lights)));
-    }
+    bindMesh(lighting);
+    isMeshNew = false;
     if (Renderer::isCapturing()) {
         drawLit(*still, worldToClip, lighting, {0, STILL_BANDS});
         isStillCurrent = true;
@@ -235,6 +228,34 @@ Texture& MeshRenderer::picture(const Mat4& worldToClip, IVec2 size, const Lighti
     drawLit(*still, worldToClip, lighting, {stillBandsDrawn, stillBandsDrawn + 1});
     isStillCurrent = ++stillBandsDrawn == STILL_BANDS;
     return isStillCurrent ? *still : *moving;
+}
+
+void MeshRenderer::prepare(const Lighting& lighting) {
+    if (isMeshUploaded) {
+        return;
+    }
+    const TargetRestorer restorer;
+    bindMesh(lighting);
+    for (const Mesh::Batch& batch : mesh.batches) {
+        if (batch.texture) {
+            batch.texture->bind();
+        }
+    }
+    // The shadow map is drawn now, not in the frame that first waits for it.
+    finishPass();
+}
+
+void MeshRenderer::bindMesh(const Lighting& lighting) {
+    if (!vertexArray) {
+        createObjects();
+    }
+    glBindVertexArray(vertexArray.id());
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    if (!std::exchange(isMeshUploaded, true)) {
+        upload();
+        drawShadowMap(worldToBeam(findBeam(lighting.lights)));
+    }
 }
 
 void MeshRenderer::createObjects() {

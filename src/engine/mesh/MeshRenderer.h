@@ -26,6 +26,9 @@ public:
 
     // Empty, for the caller to fill.
     Mesh& startNewMesh();
+    // Readies all that the next picture needs but the drawing: the mesh's buffers, its shadow map and its pages. Each
+    // takes a good part of a frame without a GPU, so a frame before the first picture can take them off its hands.
+    void prepare(const Lighting& lighting);
     // The current render target stays current.
     Texture& picture(const Mat4& worldToClip, IVec2 size, const Lighting& lighting);
     int takeDrawCalls() { return std::exchange(drawCalls, 0); }
@@ -36,6 +39,8 @@ private:
     static constexpr int SHADOW_MAP_SIZE = 1024;
 
     void createObjects();
+    // Leaves the mesh's vertex array bound, with depth and culling on.
+    void bindMesh(const Lighting& lighting);
     void upload();
     void drawShadowMap(const Mat4& worldToBeam);
     // Rows of the picture, in bands counted from the bottom: the first and one past the last.
@@ -48,7 +53,9 @@ private:
     void drawBatch(const Mesh::Batch& batch, size_t& firstIndex);
 
     Mesh mesh;
+    // Whether the picture is out of date, and whether the buffers and the shadow map are.
     bool isMeshNew = true;
+    bool isMeshUploaded = false;
     int drawCalls = 0;
 
     // Smooth edges cost several times as much without a GPU, and go unseen in motion: only a still has them. A change

@@ -1,6 +1,7 @@
 #include "library/room/LibraryView3D.h"
 
 #include "common/pictures/UICameraViewport.h"
+#include "engine/mesh/MeshGroup.h"
 #include "engine/templates/Describe.h"
 #include "engine/templates/Templates.h"
 #include "library/room/LibraryBook.h"
@@ -81,6 +82,12 @@ int LibraryView3D::getFirstBookshelfWithSpace() const {
 void LibraryView3D::cleanupBooks() {
     for (LibraryBookshelf* bookshelf : bookshelves) {
         bookshelf->cleanup();
+    }
+}
+
+void LibraryView3D::prepareFirstPicture() {
+    for (MeshGroup* group : node().getComponentsInChildren<MeshGroup>()) {
+        group->prepare();
     }
 }
 

@@ -39,6 +39,9 @@ public:
     int getFirstBookshelfWithSpace() const;
     void cleanupBooks();
 
+    // Uploads what the room's first picture will draw with, so that the frame which shows it need only draw.
+    void prepareFirstPicture();
+
     void chooseVCam(Node* newVCam, bool playSound);
     void zoomToBookshelf(int bookshelfIndex) { chooseVCam(vCamShelves.at(static_cast<size_t>(bookshelfIndex)), true); }
     void zoomWide() { chooseVCam(vCamWide, true); }
