@@ -19,9 +19,13 @@ DESCRIBE(MeshGroup) {
     FIELDS(skyLight, groundLight);
 }
 
-MeshGroup::MeshGroup() : renderer(std::make_unique<MeshRenderer>()) {}
+MeshGroup::MeshGroup() : renderer(std::make_unique<MeshRenderer>()) {
+    ++living;
+}
 
-MeshGroup::~MeshGroup() = default;
+MeshGroup::~MeshGroup() {
+    --living;
+}
 
 void MeshGroup::refreshMesh() {
     const std::vector<Shape*> shapes = node().getComponentsInChildren<Shape>();

@@ -19,6 +19,9 @@ public:
     MeshGroup();
     ~MeshGroup() override;
 
+    // How many there are, shown or being readied.
+    static int liveCount() { return living; }
+
     // Gathers the shapes anew if any has moved, come or gone. Drawing does this; it needs no GL.
     void refreshMesh();
     // Does all that the first drawing of new shapes would but the drawing itself, for a frame before they are seen.
@@ -34,6 +37,8 @@ private:
     };
 
     MeshRenderer::Lighting lighting() const;
+
+    static inline int living = 0;
 
     std::vector<Placed> gathered;
     std::unique_ptr<MeshRenderer> renderer;

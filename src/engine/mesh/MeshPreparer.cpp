@@ -1,5 +1,6 @@
 #include "engine/mesh/MeshPreparer.h"
 
+#include "engine/mesh/MeshGroup.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
@@ -24,7 +25,9 @@ MeshPreparer::MeshPreparer()
 MeshPreparer::~MeshPreparer() = default;
 
 void MeshPreparer::draw(Painter& painter) {
-    if (isDone) {
+    // A room's first frames are full already, with its upload and its first picture: they are not to share them with a
+    // step of this, which makes machine code. It goes on once the room has gone.
+    if (isDone || MeshGroup::liveCount() > 0) {
         return;
     }
     painter.flush();
