@@ -161,5 +161,18 @@ TEST(ChangedAreasTest, HoldingDriftPutsBackWhatBarelyChangedAndCoversTheRest) {
     }
 }
 
+TEST(ChangedAreasTest, AShapeIsHeldOnlyWithAllThatIsJoinedToIt) {
+    const Recording before = record({{Blend::NORMAL, {{10, 10}, {100, 100}}}});
+    // Both squares drift a little, but one corner of the first goes further, pulling its quad askew.
+    Recording after = record({{Blend::NORMAL, {{10.3F, 10}, {100.3F, 100}}}});
+    after.vertices[5].clipPosition.y += 0.7F / 100;
+    const HeldChanges changes = changedAreasHoldingDrift(before, after, 0.5F);
+    EXPECT_EQ(changes.heldCount, 2U) << "only the second square's two triangles";
+    EXPECT_TRUE(isCovered(changes.areas, {10, 10}));
+    EXPECT_FALSE(isCovered(changes.areas, {100, 100}));
+    EXPECT_EQ(after.vertices[0].clipPosition, record({{Blend::NORMAL, {{10.3F, 10}}}}).vertices[0].clipPosition)
+        << "the first square is drawn where it is now";
+}
+
 } // namespace
 } // namespace brackwell

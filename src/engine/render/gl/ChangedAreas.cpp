@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -55,10 +54,8 @@ float areaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
 
-// The pixels that drawing both as one would add.
 float costOfJoining(const Rect& one, const Rect& other) {
-    const Vec2 shared = glm::max(glm::min(one.max(), other.max()) - glm::max(one.min(), other.min()), 0.0F);
-    return areaOf(unionOf(one, other)) - areaOf(one) - areaOf(other) + shared.x * shared.y;
+    return areaOf(unionOf(one, other)) - areaOf(one) - areaOf(other);
 }
 
 } // namespace
@@ -76,52 +73,23 @@ Rect boundsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport) {
 
 namespace {
 
-// The parts of `area` that lie outside `other`: up to four rectangles, none overlapping another.
-std::vector<Rect> outsideOf(const Rect& area, const Rect& other) {
-    std::vector<Rect> parts;
-    const auto keep = [&](Vec2 min, Vec2 max) {
-        if (min.x < max.x && min.y < max.y) {
-            parts.push_back(Rect::fromCorners(min, max));
-        }
-    };
-    const float bottom = std::max(area.y, other.y);
-    const float top = std::min(area.max().y, other.max().y);
-    keep(area.min(), {area.max().x, bottom});
-    keep({area.x, top}, area.max());
-    keep({area.x, bottom}, {other.x, top});
-    keep({other.max().x, bottom}, {area.max().x, top});
-    return parts;
-}
-
 // Rectangles of whole pixels that cover every shape added and never overlap. Two are joined whenever that adds fewer
-// pixels than drawing one more rectangle costs; otherwise a rectangle that overlaps another gives up what they share,
-// so that shapes close together, such as a sign over a figure, don't make one large area of the space around them.
+// pixels than drawing one more rectangle costs.
 class Areas {
 public:
     void add(Rect area) {
         for (;;) {
-            const auto joined = std::ranges::find_if(
-                areas, [&](const Rect& other) { return costOfJoining(other, area) <= PIXELS_PER_AREA; });
+            const auto joined = std::ranges::find_if(areas, [&](const Rect& other) {
+                return other.overlaps(area) || costOfJoining(other, area) <= PIXELS_PER_AREA;
+            });
             if (joined == areas.end()) {
-                break;
+                areas.push_back(area);
+                return;
             }
             area = unionOf(*joined, area);
             *joined = areas.back();
             areas.pop_back();
         }
-        std::vector<Rect> parts{area};
-        for (const Rect& other : areas) {
-            std::vector<Rect> outside;
-            for (const Rect& part : parts) {
-                if (part.overlaps(other)) {
-                    std::ranges::copy(outsideOf(part, other), std::back_inserter(outside));
-                } else {
-                    outside.push_back(part);
-                }
-            }
-            parts = std::move(outside);
-        }
-        areas.insert(areas.end(), parts.begin(), parts.end());
     }
 
     // Grown out to whole pixels, and by one more for the filtering at the edges.
@@ -147,20 +115,10 @@ public:
                     }
                 }
             }
-            Rect joined = unionOf(areas[cheapest.first], areas[cheapest.second]);
+            const Rect joined = unionOf(areas[cheapest.first], areas[cheapest.second]);
             areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
             areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
-            // Whatever the two now reach over goes in with them, so that there are fewer each time.
-            for (auto overlapped = areas.begin(); overlapped != areas.end();) {
-                if (overlapped->overlaps(joined)) {
-                    joined = unionOf(joined, *overlapped);
-                    areas.erase(overlapped);
-                    overlapped = areas.begin();
-                } else {
-                    ++overlapped;
-                }
-            }
-            areas.push_back(joined);
+            add(joined);
         }
         return std::move(areas);
     }
@@ -188,8 +146,17 @@ std::vector<Triangles> trianglesOfRuns(const Recording& recording) {
     return runs;
 }
 
+// Whether two triangles share a corner, as the pieces of one quad or of one bordered panel do.
+bool isJoined(std::span<const Batcher::Vertex> one, std::span<const Batcher::Vertex> other) {
+    return std::ranges::any_of(one, [&](const Batcher::Vertex& corner) {
+        return std::ranges::any_of(
+            other, [&](const Batcher::Vertex& next) { return corner.clipPosition == next.clipPosition; });
+    });
+}
+
 // Where a shape that matches has drifted by no more than the allowance, it is put back as it was in `held`, the
-// corners of `after` for the run, and counted.
+// corners of `after` for the run, and counted; but not where anything joined to it moved further, came or went, since
+// the two would then part along the corners that they share.
 struct Holding {
     std::span<Batcher::Vertex> held;
     size_t count = 0;
@@ -204,20 +171,22 @@ void addChanges(Areas& areas, const Triangles& before, const Triangles& after, f
         areas.addTriangles(after.vertices, viewport);
         return;
     }
+    // Of the shapes that drifted, where each was and is; and the shapes of `after` that were drawn anew.
+    std::vector<std::pair<size_t, size_t>> drifted;
+    std::vector<size_t> drawnAnew;
     const auto isMoved = [&](size_t old, size_t now) {
         bool isDrifted = false;
         for (size_t corner = 0; corner < 3; ++corner) {
             const Batcher::Vertex& was = before.vertices[old + corner];
             const Batcher::Vertex& is = after.vertices[now + corner];
             if (!isAlike(was, is, viewport, allowance)) {
+                drawnAnew.push_back(now);
                 return true;
             }
             isDrifted = isDrifted || was.clipPosition != is.clipPosition || was.color != is.color;
         }
-        if (isDrifted && !holding.held.empty()) {
-            std::copy_n(before.vertices.begin() + static_cast<std::ptrdiff_t>(old), 3,
-                        holding.held.begin() + static_cast<std::ptrdiff_t>(now));
-            ++holding.count;
+        if (isDrifted) {
+            drifted.emplace_back(old, now);
         }
         return false;
     };
@@ -243,6 +212,34 @@ void addChanges(Areas& areas, const Triangles& before, const Triangles& after, f
     }
     areas.addTriangles(old.subspan(paired), viewport);
     areas.addTriangles(now.subspan(paired), viewport);
+    if (holding.held.empty() || drifted.empty()) {
+        return;
+    }
+
+    // Runs of triangles that follow one another sharing corners, numbered in order.
+    std::vector<size_t> groups(nowCount / 3, 0);
+    for (size_t triangle = 1; triangle < groups.size(); ++triangle) {
+        const bool isSameGroup =
+            isJoined(after.vertices.subspan(triangle * 3, 3), after.vertices.subspan(triangle * 3 - 3, 3));
+        groups[triangle] = groups[triangle - 1] + (isSameGroup ? 0 : 1);
+    }
+    for (size_t corner = front + paired; corner < front + now.size(); corner += 3) {
+        drawnAnew.push_back(corner);
+    }
+    std::vector<bool> isGroupDrawn(groups.empty() ? 0 : groups.back() + 1, false);
+    for (const size_t corner : drawnAnew) {
+        isGroupDrawn[groups[corner / 3]] = true;
+    }
+    for (const auto& [was, is] : drifted) {
+        if (isGroupDrawn[groups[is / 3]]) {
+            areas.add(before.vertices.subspan(was, 3), viewport);
+            areas.add(after.vertices.subspan(is, 3), viewport);
+        } else {
+            std::copy_n(before.vertices.begin() + static_cast<std::ptrdiff_t>(was), 3,
+                        holding.held.begin() + static_cast<std::ptrdiff_t>(is));
+            ++holding.count;
+        }
+    }
 }
 
 } // namespace
@@ -293,7 +290,7 @@ std::vector<Rect> changedAreas(const Recording& before, const Recording& after, 
 
 HeldChanges changedAreasHoldingDrift(const Recording& before, Recording& after, float allowance) {
     HeldChanges changes;
-    // Each shape is written only once it has been compared, and never compared again.
+    // A run's shapes are written only once all of them have been compared.
     changes.areas = compare(before, after, allowance, after.vertices, changes.heldCount);
     return changes;
 }
