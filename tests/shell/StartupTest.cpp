@@ -100,6 +100,16 @@ TEST_F(StartupTest, TheFurtherLessonNumberWinsAndTheServerIsTold) {
     EXPECT_EQ(requests("startup").at(0).getValue("wordsVersion", -1), 0) << "No word list is cached.";
 }
 
+TEST_F(StartupTest, ADamagedStoredWordListAsksTheServerForAFreshOne) {
+    signUp();
+    preferences().setString("words_zip", "damaged");
+    preferences().setInt("words_version", 12);
+    launch();
+    settle();
+    EXPECT_EQ(requests("startup").at(0).getValue("wordsVersion", -1), 0);
+    expectWarning("The cached words can't be read.");
+}
+
 TEST_F(StartupTest, ASlowServerBringsTheRetryBannerAndThenTheOfflineScreen) {
     signUp();
     server().control("fault", {{"command", "startup"}, {"kind", "slow"}, {"times", -1}, {"seconds", 30}});

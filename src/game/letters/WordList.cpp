@@ -125,6 +125,8 @@ void addWordsFromText(std::string_view wordsString) {
 }
 
 int storedVersion() {
+    // A stored list that turns out damaged is forgotten once read, and the server must then be asked for all of it.
+    finishLoading();
     const Preferences& preferences = Platform::preferences();
     return preferences.getString(ZIP_KEY).empty() ? 0 : preferences.getInt(VERSION_KEY);
 }

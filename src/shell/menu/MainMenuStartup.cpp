@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "game/letters/WordList.h"
 #include "online/AnalyticsEvent.h"
 #include "online/api/APIManager.h"
 #include "online/api/GameEnv.h"
@@ -27,14 +28,6 @@
 #include "social/account/SocialButtons.h"
 
 namespace brackwell {
-namespace {
-
-int cachedWordsVersion() {
-    const Preferences& preferences = Platform::preferences();
-    return preferences.getString("words_zip").empty() ? 0 : preferences.getInt("words_version");
-}
-
-} // namespace
 
 Task<> MainMenu::getStartupData(bool didPreshowLoading) {
     if (isPendingRefresh) {
@@ -88,7 +81,7 @@ Task<> MainMenu::getStartupData(bool didPreshowLoading) {
 
 void MainMenu::requestStartupData() {
     APIManager::playerMessageLastTimestamp.clear();
-    APIManager::call("startup", {this, &MainMenu::startupDataCallback}, {{"wordsVersion", cachedWordsVersion()}});
+    APIManager::call("startup", {this, &MainMenu::startupDataCallback}, {{"wordsVersion", WordList::storedVersion()}});
 }
 
 bool MainMenu::startupDataCallback(const std::string& /*request*/, const JSON& reply, bool success) {
