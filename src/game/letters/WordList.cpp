@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
+#include <chrono>
 #include <future>
 
 namespace brackwell::WordList {
@@ -125,10 +126,18 @@ void addWordsFromText(std::string_view wordsString) {
 }
 
 int storedVersion() {
+    const Preferences& preferences = Platform::preferences();
+    if (!preferences.hasKey(ZIP_KEY)) {
+        return 0;
+    }
     // A stored list that turns out damaged is forgotten once read, and the server must then be asked for all of it.
     finishLoading();
-    const Preferences& preferences = Platform::preferences();
     return preferences.getString(ZIP_KEY).empty() ? 0 : preferences.getInt(VERSION_KEY);
+}
+
+bool isStoredVersionKnown() {
+    return !Platform::preferences().hasKey(ZIP_KEY) || !loading.valid() ||
+           loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const WordTable& table() {

@@ -18,8 +18,11 @@ void init();
 // Replaces the list and stores it for the next start. One that can't be read leaves the old list in place.
 void addWordsFromStartup(int version, const std::string& zip);
 void addWordsFromText(std::string_view wordsString);
-// The version to report to the server: 0 without a stored list.
+// The version to report to the server: 0 without a stored list, or with one that can't be read. A stored list is
+// known to be readable only once it has been read, so until then this waits for it.
 int storedVersion();
+// Whether storedVersion() can answer at once.
+bool isStoredVersionKnown();
 
 const WordTable& table();
 int totalWordCount();

@@ -59,6 +59,10 @@ Task<> MainMenu::getStartupData(bool didPreshowLoading) {
         co_await Loading::show();
     }
     showNotice(nullptr);
+    // The request tells the version of the stored words, which must first have been read: without a frame waiting.
+    if (!WordList::isStoredVersionKnown()) {
+        co_await waitUntil(&WordList::isStoredVersionKnown);
+    }
 
     if (!GameEnv::isLocal()) {
         if (std::optional<std::string> downMessage = co_await ServerStatus::check()) {

@@ -80,11 +80,12 @@ TEST_F(WordListTest, ADamagedListNeverLeavesThePlayerWithoutWords) {
         EXPECT_EQ(WordList::storedVersion(), 1);
     }
 
+    // Told before any word is needed, as the start-up request does.
     Platform::preferences().setString("words_zip", "damaged");
     WordList::init();
-    EXPECT_TRUE(WordList::isValidWord("LOLLYGAG"));
-    EXPECT_THAT(takeWarnings(), SizeIs(1));
     EXPECT_EQ(WordList::storedVersion(), 0);
+    EXPECT_THAT(takeWarnings(), SizeIs(1));
+    EXPECT_TRUE(WordList::isValidWord("LOLLYGAG"));
 }
 
 TEST_F(WordListTest, ThePackagedListHasEveryEnglishSpellingAndNoSlang) {
