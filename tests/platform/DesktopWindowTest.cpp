@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace brackwell {
 namespace {
@@ -96,14 +97,23 @@ void fill(const ScreenArea& area, float red, float green, float blue) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-TEST(DesktopWindowTest, ASoftwareRendererKeepsThePictureAndShowsOnlyTheAreasThatChanged) {
-    ASSERT_NO_FATAL_FAILURE(startDisplay());
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+// A real window drawn by the software renderer, which keeps its picture between frames.
+class KeptPictureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(startDisplay());
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        platform.emplace(PlatformOptions{.dataFolder = folder.path()});
+        Platform::window().makeContextCurrent();
+        ASSERT_TRUE(Platform::window().keepsPicture());
+    }
+
     const TemporaryFolder folder;
-    const DesktopPlatform platform({.dataFolder = folder.path()});
+    std::optional<DesktopPlatform> platform;
+};
+
+TEST_F(KeptPictureTest, OnlyTheAreasThatChangedAreShown) {
     Window& window = Platform::window();
-    window.makeContextCurrent();
-    ASSERT_TRUE(window.keepsPicture());
 
     const ScreenArea whole{0, 0, window.width(), window.height()};
     fill(whole, 1, 0, 0);
@@ -122,14 +132,8 @@ TEST(DesktopWindowTest, ASoftwareRendererKeepsThePictureAndShowsOnlyTheAreasThat
     EXPECT_EQ(shown.colorAt(10, 12, 0x0000ff), 0x0000ff);
 }
 
-TEST(DesktopWindowTest, AWindowThatKeepsItsPictureShowsAllOfItOnceItIsResized) {
-    ASSERT_NO_FATAL_FAILURE(startDisplay());
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    const TemporaryFolder folder;
-    const DesktopPlatform platform({.dataFolder = folder.path()});
+TEST_F(KeptPictureTest, AllOfItIsShownOnceTheWindowIsResized) {
     Window& window = Platform::window();
-    window.makeContextCurrent();
-    ASSERT_TRUE(window.keepsPicture());
     const auto showAll = [&window](std::array<float, 3> color) {
         const ScreenArea whole{0, 0, window.width(), window.height()};
         fill(whole, color[0], color[1], color[2]);
