@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <csignal>
 #include <cstdio>
+
 #include <cstdlib>
 #include <string>
 
@@ -27,7 +31,10 @@ pid_t startOwnDisplay() {
     }
     const pid_t server = fork();
     if (server == 0) {
+        // Ends with the test, and holds none of its pipes, through which the test's end is told.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ready[1], 3);
+        close_range(4, ~0U, 0);
         execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "800x600x24", nullptr);
         _exit(EXIT_FAILURE);
     }
@@ -102,6 +109,67 @@ TEST(SessionEndDeathTest, AHangUpIsARequestToQuit) {
             }
         },
         testing::ExitedWithCode(3), "");
+}
+
+// Destroys the game's window from a connection of another program's, after which the game's requests on it fail.
+void destroyFromOutside(SDL_Window* window) {
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    ASSERT_EQ(SDL_GetWindowWMInfo(window, &system), SDL_TRUE);
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    ASSERT_NE(xlib, nullptr);
+    auto* open = reinterpret_cast<Display* (*)(const char*)>(SDL_LoadFunction(xlib, "XOpenDisplay"));
+    auto* destroy = reinterpret_cast<int (*)(Display*, ::Window)>(SDL_LoadFunction(xlib, "XDestroyWindow"));
+    auto* closeDisplay = reinterpret_cast<int (*)(Display*)>(SDL_LoadFunction(xlib, "XCloseDisplay"));
+    Display* other = open(nullptr);
+    ASSERT_NE(other, nullptr);
+    destroy(other, system.info.x11.window);
+    closeDisplay(other); // which waits for the server to have done it
+}
+
+// Runs frames over a window that another program destroyed, and ends with 3 if it gets through them.
+void outliveTheWindow() {
+    const pid_t server = startOwnDisplay();
+    const TemporaryFolder folder;
+    const DesktopPlatform platform({.dataFolder = folder.path()});
+    Platform::setWarningReceiver([](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); });
+    Platform::window().makeContextCurrent();
+    destroyFromOutside(SDL_GL_GetCurrentWindow());
+    for (int frame = 0; frame < 30; ++frame) {
+        const ScreenArea whole{0, 0, Platform::window().width(), Platform::window().height()};
+        Platform::window().present({&whole, 1});
+        Platform::window().waitForEvent(0.01);
+        while (Platform::window().pollEvent()) {
+        }
+    }
+    kill(server, SIGKILL);
+    _exit(3);
+}
+
+TEST(SessionEndDeathTest, GoesOnAfterARequestOnTheDisplayFails) {
+    EXPECT_EXIT(outliveTheWindow(), testing::ExitedWithCode(3), "Display: request .* failed");
+}
+
+// A game that was asked to quit and never looks at its events again, stuck where `stuck` is.
+template <class Stuck>
+void neverHeedTheQuit(Stuck stuck) {
+    const pid_t server = startOwnDisplay();
+    const TemporaryFolder folder;
+    const DesktopPlatform platform({.dataFolder = folder.path()});
+    const SessionEnd::Saving saving([] { std::fputs("saved\n", stderr); });
+    std::raise(SIGTERM);
+    for (const double start = Platform::clock().realSeconds();
+         Platform::clock().realSeconds() < start + PATIENCE_SECONDS;) {
+        stuck();
+    }
+    kill(server, SIGKILL);
+}
+
+TEST(SessionEndDeathTest, AnUnheededRequestToQuitEndsTheGameAllTheSame) {
+    // In a driver call the game can still be saved; spinning in its own code, it can't be.
+    EXPECT_EXIT(neverHeedTheQuit([] { SessionEnd::outsideTheGame([] { SDL_Delay(10); }); }),
+                testing::KilledBySignal(SIGTERM), "saved");
+    EXPECT_EXIT(neverHeedTheQuit([] {}), testing::KilledBySignal(SIGTERM), "");
 }
 
 } // namespace

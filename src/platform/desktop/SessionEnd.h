@@ -1,7 +1,9 @@
 // The end of a desktop session. When the display goes away, as at a logout, the game is given the chance to save and
 // the process ends at once: left to themselves, Xlib would end it through exit(), whose clean-up closes the window
 // over the dead connection and waits on it for ever, and the graphics driver can spin for ever in a frame that it is
-// handing over. A hang-up asks the game to quit, as SIGTERM does.
+// handing over. A hang-up asks the game to quit, as SIGTERM does, and a game that has not quit a few seconds after it
+// was asked ends all the same, saved if its thread is out in the driver. A request that the display refuses, as one on
+// a window that another program destroyed, is reported and the game goes on.
 #pragma once
 
 #include <functional>
@@ -38,6 +40,8 @@ private:
     void watch(int connection) const;
 
     int wakeUp[2] = {-1, -1};
+    // Told of each request to end the process, as SIGTERM.
+    int asked[2] = {-1, -1};
     std::thread watcher;
 };
 
