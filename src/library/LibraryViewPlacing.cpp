@@ -106,14 +106,24 @@ void LibraryViewUI::stopPlaceAllBooksRoutine() {
 
 bool LibraryViewUI::placeLibraryBooksCallback(const std::string& /*request*/, const JSON& reply, bool success) {
     serverCallStatus = success ? ServerCallStatus::SUCCESS : ServerCallStatus::FAILURE;
+    if (success && reply) {
+        unappliedReply = reply;
+    }
     if (success && isActive()) {
         startRoutine(waitToFinishPlacingBooks(reply));
-    } else if (success && reply) {
-        // The screen has been closed meanwhile, and the top bar is to show what the server holds.
-        takeBalances(reply);
-        rememberFilledRoom(reply);
+    } else {
+        applyUnshownReply();
     }
     return true;
+}
+
+void LibraryViewUI::applyUnshownReply() {
+    // The screen closed before the books were done flying, and the top bar is to show what the server holds.
+    if (unappliedReply) {
+        takeBalances(*unappliedReply);
+        rememberFilledRoom(*unappliedReply);
+        unappliedReply.reset();
+    }
 }
 
 void LibraryViewUI::init() {
@@ -181,6 +191,7 @@ Task<> LibraryViewUI::waitToFinishPlacingBooks(JSON reply) {
         matchShelvesTo(booksInRoom);
     }
     takeBalances(reply);
+    unappliedReply.reset();
 
     co_await finishAnimatingAllBooks();
     if (didFinishSubject) {

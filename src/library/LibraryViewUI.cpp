@@ -103,6 +103,7 @@ void LibraryViewUI::hide() {
     }
     stopPlaceAllBooksRoutine();
     setActive(false);
+    applyUnshownReply();
     foregroundUI->setActive(false);
     pipkinPuppet->setActive(true);
     destroyRoom();

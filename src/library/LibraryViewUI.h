@@ -61,6 +61,7 @@ private:
     void followBookshelf(int index);
     void stopPlaceAllBooksRoutine();
     static void takeBalances(const JSON& reply);
+    void applyUnshownReply();
     static void rememberFilledRoom(const JSON& reply);
     // Whether the page for a room filled while the screen was away is shown, in place of opening a room.
     bool congratulateOnFilledRoom();
@@ -85,6 +86,8 @@ private:
     int placedBookshelfIndex = -1;
     std::optional<GameTimer> placedBookTimer;
     ServerCallStatus serverCallStatus = ServerCallStatus::PENDING;
+    // A placing's answer whose balances wait for its books to land.
+    std::optional<JSON> unappliedReply;
     std::vector<Ref<LibraryBook>> animatedBooks;
     const LibrarySubject* previousSubject = nullptr;
 };

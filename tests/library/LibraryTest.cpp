@@ -1,6 +1,7 @@
 // The library as a player uses it, against the real server.
 #include "library/LibraryViewUI.h"
 #include "library/room/LibraryView3D.h"
+#include "library/subjects/LibrarySubject.h"
 #include "online/api/APIManager.h"
 #include "shell/menu/MainMenu.h"
 #include "support/WholeGameTest.h"
@@ -242,6 +243,40 @@ TEST_F(LibraryTest, TheSubjectListOpensEveryRoomUpToTheCurrentOne) {
     EXPECT_EQ(room(), "Mystery 180");
     EXPECT_TRUE(shows("This area is full!"));
     EXPECT_FALSE(shows("Place Books"));
+}
+
+// The menu closes the library whenever it must, as for a notice from the server: between the frames that build a room
+// and show it, while rooms switch, and while a placing's books fly.
+TEST_F(LibraryTest, ClosingOrSwitchingWhileARoomLoadsLeavesNoRoomBehind) {
+    openLibrary(2, 33, 4);
+    choose("node:Close Button");
+    for (const int frames : {0, 1, 2}) {
+        tap("node:Library Button");
+        harness().step(frames);
+        view().hide();
+        settle();
+        EXPECT_EQ(room(), "") << frames;
+        EXPECT_FALSE(view().view3D) << frames;
+    }
+
+    choose("node:Library Button");
+    choose("node:Subject Button");
+    tap("text:Mystery");
+    harness().stepUntil([] { return view().isBusy(); });
+    view().show(LibrarySubject::find(1));
+    settle();
+    EXPECT_EQ(room(), "Young Adult 180");
+    choose("node:Subject Button");
+    choose("text:Fantasy");
+
+    // Its answer is in, and its books still flying.
+    tap("text:Place Books");
+    wait(1.5);
+    view().hide();
+    settle();
+    EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(2, 37, 0));
+    choose("node:Library Button");
+    EXPECT_EQ(room(), "Fantasy 37");
 }
 
 TEST_F(LibraryTest, ABalanceThatNamesNoSubjectStillOpensARoom) {
