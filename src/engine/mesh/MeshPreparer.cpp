@@ -7,6 +7,8 @@
 #include "engine/templates/Describe.h"
 #include "platform/Heap.h"
 
+#include <GLES3/gl3.h>
+
 namespace brackwell {
 namespace {
 
@@ -15,12 +17,28 @@ namespace {
 constexpr IVec2 SAMPLE_SIZE(12);
 constexpr int PAGE_SIDE = 12;
 
+// Filled level by level, as an atlas page is. Having the driver make the smaller levels would ready machine code that
+// no room uses, and took several frames' worth of time.
+class SamplePage : public Texture {
+public:
+    SamplePage() : Texture(IVec2(PAGE_SIDE), Filter::MIPMAPPED) {}
+
+private:
+    void upload() override {
+        glTexStorage2D(GL_TEXTURE_2D, MIP_LEVELS, GL_RGBA8, PAGE_SIDE, PAGE_SIDE);
+        const Bitmap blank = Bitmap::blank(PAGE_SIDE, PAGE_SIDE);
+        for (int level = 0; level < MIP_LEVELS; ++level) {
+            const int side = PAGE_SIDE >> level;
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
+        }
+    }
+};
+
 } // namespace
 
 DESCRIBE(MeshPreparer) {}
 
-MeshPreparer::MeshPreparer()
-    : page(std::make_shared<BitmapTexture>(Bitmap::blank(PAGE_SIDE, PAGE_SIDE), Texture::Filter::MIPMAPPED)) {}
+MeshPreparer::MeshPreparer() : page(std::make_shared<SamplePage>()) {}
 
 MeshPreparer::~MeshPreparer() = default;
 
@@ -31,8 +49,17 @@ void MeshPreparer::draw(Painter& painter) {
         return;
     }
     painter.flush();
+    // The programs, the buffers with the shadow map, and the first picture each take a frame of their own, so that
+    // no frame of the menu waits long for them.
     if (!sample) {
+        MeshRenderer::linkPrograms();
         sample = MeshRenderer::sample(page);
+        return;
+    }
+    if (!isPrepared) {
+        sample->prepare({});
+        isPrepared = true;
+        return;
     }
     sample->picture(Mat4(1), SAMPLE_SIZE, {});
     if (sample->isStill()) {

@@ -22,6 +22,7 @@ private:
     // Sampled as the pages of a room are, but small.
     Sprite page;
     std::unique_ptr<MeshRenderer> sample;
+    bool isPrepared = false;
     bool isDone = false;
 };
 

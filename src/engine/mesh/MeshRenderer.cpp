@@ -170,6 +170,10 @@ void setLighting(GLuint program, const MeshRenderer::Lighting& lighting) {
 
 } // namespace
 
+void MeshRenderer::linkPrograms() {
+    programs();
+}
+
 std::unique_ptr<MeshRenderer> MeshRenderer::sample(const Sprite& sprite) {
     auto sample = std::make_unique<MeshRenderer>();
     sample->shadowMapSize = SAMPLE_SHADOW_MAP_SIZE;

@@ -23,6 +23,8 @@ public:
     // renderer makes a shader's machine code at its first draw with each kind of target and texture. Its first picture
     // and the bands of its still are then drawn in every way that those of a room are.
     static std::unique_ptr<MeshRenderer> sample(const Sprite& sprite);
+    // Compiles the shaders that every room shares, if no room has yet.
+    static void linkPrograms();
 
     // Empty, for the caller to fill.
     Mesh& startNewMesh();

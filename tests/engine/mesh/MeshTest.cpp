@@ -84,7 +84,8 @@ TEST_F(MeshTest, APreparerShowsNothingWhileItReadiesTheDrawingOfMeshes) {
   <Image sprite="White" color="#ff0000/0.5" size="400 300"/>
 </Canvas>)");
     const std::vector<std::uint8_t> preparing = windowColors();
-    for (int frame = 0; frame < 5; ++frame) {
+    // Its programs, its buffers, its first picture and the four bands of its still, and a frame after it is done.
+    for (int frame = 0; frame < 8; ++frame) {
         step();
         EXPECT_EQ(preparing, windowColors()) << "frame " << frame;
     }
