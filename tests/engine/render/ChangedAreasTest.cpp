@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace brackwell {
@@ -172,6 +173,34 @@ TEST(ChangedAreasTest, AShapeIsHeldOnlyWithAllThatIsJoinedToIt) {
     EXPECT_FALSE(isCovered(changes.areas, {100, 100}));
     EXPECT_EQ(after.vertices[0].clipPosition, record({{Blend::NORMAL, {{10.3F, 10}}}}).vertices[0].clipPosition)
         << "the first square is drawn where it is now";
+}
+
+TEST(ChangedAreasTest, AMovingCoverChangesOnlyWhereItWasAndIsThoughItHidesMostOfAShapeBeneath) {
+    const auto quad = [](Vec2 pixels, float size) {
+        const std::vector<Batcher::Vertex> corners = square(pixels, size);
+        return std::array{corners[0], corners[1], corners[2], corners[5]};
+    };
+    const auto frame = [&](Vec2 cover) {
+        Batcher batcher;
+        Recording recording;
+        batcher.recordInto(recording, VIEWPORT);
+        batcher.add({}, quad({0, 0}, 200));
+        batcher.endShape();
+        batcher.add({}, quad(cover, 120));
+        batcher.flush();
+        return recording;
+    };
+    const Recording before = frame({40, 40});
+    EXPECT_EQ(before.vertices.size(), 12U) << "the shape beneath is recorded whole";
+    ASSERT_EQ(before.covers.size(), 2U);
+    EXPECT_EQ(before.covers[1].at, 6U);
+
+    const std::vector<Rect> areas = changedAreas(before, frame({50, 40}));
+    ASSERT_FALSE(areas.empty());
+    for (const Rect& area : areas) {
+        EXPECT_TRUE(Rect::fromCorners({38, 38}, {172, 162}).contains(area.min()));
+        EXPECT_TRUE(Rect::fromCorners({38, 38}, {172, 162}).contains(area.max()));
+    }
 }
 
 } // namespace

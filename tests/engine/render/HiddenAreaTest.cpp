@@ -42,7 +42,7 @@ TEST(HiddenAreaTest, AnOpaqueCoverTakesWhatItHidesAndThePictureStaysInPlace) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         std::vector<Vertex> picture = square(1);
-        cutHiddenArea(picture, test.cover);
+        Cover::of(test.cover)->cut(picture);
         EXPECT_GT(picture.size(), 6U);
         // The hole is a little smaller than the cover.
         EXPECT_GT(areaOf(picture), test.areaLeft);
@@ -66,7 +66,6 @@ TEST(HiddenAreaTest, LeavesThePictureWholeWhenTheCoverMayShowIt) {
         std::vector<Vertex> cover;
     };
     const std::vector<Case> cases{
-        {"a translucent cover", square(1), square(0.6F, 254)},
         {"a cover that hides less than a quarter", square(1), square(0.45F)},
         {"a cover beside it", square(1), rectangle({1, -1}, {2, 1})},
         {"a picture of one half drawn twice", halfTwice, square(0.6F)},
@@ -75,8 +74,42 @@ TEST(HiddenAreaTest, LeavesThePictureWholeWhenTheCoverMayShowIt) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         std::vector<Vertex> picture = test.picture;
-        cutHiddenArea(picture, test.cover);
+        Cover::of(test.cover)->cut(picture);
         EXPECT_EQ(picture.size(), 6U);
+    }
+}
+
+TEST(HiddenAreaTest, OnlyAnOpaqueRectangleIsACover) {
+    std::vector<Vertex> skewed = square(1);
+    skewed[2].clipPosition.x = 1.5F;
+    skewed[4] = skewed[2];
+    std::vector<Vertex> half = square(1);
+    half.resize(3);
+    EXPECT_TRUE(Cover::of(square(1)));
+    EXPECT_FALSE(Cover::of(square(1, 254))) << "translucent";
+    EXPECT_FALSE(Cover::of(skewed));
+    EXPECT_FALSE(Cover::of(half)) << "one triangle";
+}
+
+TEST(HiddenAreaTest, ATriangleIsHiddenOnlyWhenItLiesWhollyWithinTheCover) {
+    const auto triangle = [](Vec2 one, Vec2 two, Vec2 three, float depth = 1) {
+        return std::vector<Vertex>{{{one * depth, 0, depth}}, {{two * depth, 0, depth}}, {{three * depth, 0, depth}}};
+    };
+    struct Case {
+        const char* what;
+        std::vector<Vertex> triangle;
+        bool isHidden;
+    };
+    const std::vector<Case> cases{
+        {"within", triangle({-0.5F, -0.5F}, {0.5F, -0.5F}, {0, 0.5F}), true},
+        {"within, seen in perspective", triangle({-0.5F, -0.5F}, {0.5F, -0.5F}, {0, 0.5F}, 2), true},
+        {"a corner out", triangle({-0.5F, -0.5F}, {0.5F, -0.5F}, {0, 0.7F}), false},
+        {"at its very edge", triangle({-0.6F, -0.6F}, {0.6F, -0.6F}, {0, 0.5F}), false},
+        {"behind the eye", triangle({-0.5F, -0.5F}, {0.5F, -0.5F}, {0, 0.5F}, -1), false},
+    };
+    const std::optional<Cover> cover = Cover::of(square(0.6F));
+    for (const Case& test : cases) {
+        EXPECT_EQ(cover->hides(test.triangle), test.isHidden) << test.what;
     }
 }
 

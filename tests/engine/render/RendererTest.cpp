@@ -171,6 +171,17 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatLiesBeneathItAndNothingElse) {
     expectColors({{{-205, 205}, "780"}, {{205, -205}, "780"}, {{290, 290}, "780"}, {{0, 700}, "f00"}});
 }
 
+TEST_F(RendererTest, APanelThatMovesOverAPictureItHidesShowsAsADrawingAnewWould) {
+    draw(R"(<Image size="800" sprite="White" color="#f00"/> <Image id="panel" size="500" color="#00f"/>)");
+    find("panel").setLocalPosition({60, -40, 0});
+    EXPECT_TRUE(Renderer::drawFrame());
+    const Bitmap drawnOver = Renderer::capture();
+    Renderer::drawAnew();
+    EXPECT_TRUE(Renderer::capture().pixels == drawnOver.pixels);
+    picture = drawnOver;
+    expectColors({{{-210, 0}, "f00"}, {{-170, 0}, "00f"}, {{0, 230}, "f00"}, {{0, -270}, "00f"}, {{330, 0}, "f00"}});
+}
+
 TEST_F(RendererTest, ImagesTakeTheirSpritesSizeAndUnknownSpritesAreErrors) {
     EXPECT_EQ(instantiate(R"(<Image sprite="Coin" anchor="top"/>)").size(), Sprite("Coin").size());
     EXPECT_EQ(instantiate(R"(<Image sprite="Coin" width="40"/>)").size(), Vec2(40));

@@ -91,37 +91,12 @@ void Batcher::endShape() {
     }
     const Rect bounds = Rect::fromCorners(shapeMin, shapeMax);
     Batch& batch = batchFor(shapeBrush, bounds);
-    if (!shapeBrush.texture && shapeBrush.blend == Blend::NORMAL) {
-        cutHiddenAreas(bounds);
+    if (!shapeBrush.texture && shapeBrush.blend == Blend::NORMAL && Cover::of(shapeVertices)) {
+        covers.emplace_back(static_cast<size_t>(&batch - batches.data()), batch.vertices.size());
     }
     batch.vertices.insert(batch.vertices.end(), shapeVertices.begin(), shapeVertices.end());
     batch.shapes.push_back(bounds);
     shapeVertices.clear();
-}
-
-// Looks at each rectangle that was drawn before, made of two triangles, as the painter draws a quad.
-void Batcher::cutHiddenAreas(const Rect& bounds) {
-    constexpr size_t RECTANGLE_VERTICES = 6;
-    std::vector<Vertex> piece;
-    for (size_t index = 0; index < batchCount; ++index) {
-        Batch& batch = batches[index];
-        if (std::ranges::none_of(batch.shapes, [&](const Rect& shape) { return shape.overlaps(bounds); })) {
-            continue;
-        }
-        std::vector<Vertex>& vertices = batch.vertices;
-        for (size_t at = 0; at + RECTANGLE_VERTICES <= vertices.size();) {
-            const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(at);
-            piece.assign(first, first + RECTANGLE_VERTICES);
-            cutHiddenArea(piece, shapeVertices);
-            if (piece.size() == RECTANGLE_VERTICES) {
-                at += 3;
-                continue;
-            }
-            vertices.erase(first, first + RECTANGLE_VERTICES);
-            vertices.insert(vertices.begin() + static_cast<std::ptrdiff_t>(at), piece.begin(), piece.end());
-            at += piece.size();
-        }
-    }
 }
 
 // The earliest batch that will do, which leaves the most room for what is drawn on top of this shape.
@@ -155,6 +130,7 @@ bool Batcher::Recording::operator==(const Recording& other) const {
 void Batcher::Recording::clear() {
     runs.clear();
     vertices.clear();
+    covers.clear();
 }
 
 void Batcher::recordInto(Recording& into, const Rect& pixels) {
@@ -166,9 +142,13 @@ void Batcher::flush() {
     endShape();
     const std::span<const Batch> filled(batches.data(), std::exchange(batchCount, 0));
     if (!recording) {
+        covers.clear();
         return;
     }
+    const size_t firstRun = recording->runs.size();
+    std::vector<size_t> starts;
     for (const Batch& batch : filled) {
+        starts.push_back(recording->vertices.size());
         recording->runs.push_back({.brush = batch.brush,
                                    .stamp = batch.brush.texture ? batch.brush.texture->stamp() : 0,
                                    .viewport = viewport,
@@ -176,12 +156,103 @@ void Batcher::flush() {
         recording->vertices.insert(recording->vertices.end(), batch.vertices.begin(), batch.vertices.end());
         ++drawCalls;
     }
+    const size_t firstCover = recording->covers.size();
+    for (const auto& [batch, at] : covers) {
+        recording->covers.push_back({.firstRun = firstRun, .at = starts[batch] + at});
+    }
+    std::ranges::sort(recording->covers.begin() + static_cast<std::ptrdiff_t>(firstCover), recording->covers.end(), {},
+                      &Recording::Cover::at);
+    covers.clear();
 }
 
-void Batcher::play(const Recording& played, std::span<const Rect> areas) {
-    if (played.runs.empty()) {
+// Covers are applied in the order of the recording, each to the shapes before it: a shape in an earlier batch that
+// overlaps a cover was drawn before it, since it could not otherwise have joined that batch.
+const Batcher::Recording& Batcher::withoutHidden(const Recording& recorded, std::span<const Rect> areas) {
+    drawn.runs = recorded.runs;
+    std::vector<std::vector<Vertex>> runs;
+    std::vector<Rect> runBounds;
+    std::vector<size_t> recordedStarts;
+    size_t first = 0;
+    for (const Recording::Run& run : recorded.runs) {
+        const auto begin = recorded.vertices.begin() + static_cast<std::ptrdiff_t>(first);
+        runs.emplace_back(begin, begin + static_cast<std::ptrdiff_t>(run.count));
+        Vec2 min{std::numeric_limits<float>::max()};
+        Vec2 max{std::numeric_limits<float>::lowest()};
+        for (const Vertex& corner : runs.back()) {
+            const Vec2 point = Vec2(corner.clipPosition) / corner.clipPosition.w;
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+        runBounds.push_back(Rect::fromCorners(min, glm::max(min, max)));
+        recordedStarts.push_back(first);
+        first += run.count;
+    }
+    std::vector<Vertex> kept;
+    std::vector<Vertex> piece;
+    size_t coverRun = 0;
+    for (const Recording::Cover& at : recorded.covers) {
+        while (recordedStarts[coverRun] + recorded.runs[coverRun].count <= at.at) {
+            ++coverRun;
+        }
+        const std::span<const Vertex> shape = std::span(recorded.vertices).subspan(at.at, 6);
+        const std::optional<Cover> cover = Cover::of(shape);
+        const Rect& viewport = recorded.runs[coverRun].viewport;
+        if (!cover || (!areas.empty() && std::ranges::none_of(areas, [&](const Rect& area) {
+                return area.overlaps(boundsOf(shape, viewport));
+            }))) {
+            continue;
+        }
+        // Where the cover's own run ends for it: the shapes before it, which are yet as they were recorded.
+        const size_t ownEnd =
+            runs[coverRun].size() - (recordedStarts[coverRun] + recorded.runs[coverRun].count - at.at);
+        for (size_t run = at.firstRun; run <= coverRun; ++run) {
+            if (!runBounds[run].overlaps(cover->hidden())) {
+                continue;
+            }
+            std::vector<Vertex>& vertices = runs[run];
+            const size_t end = run == coverRun ? ownEnd : vertices.size();
+            kept.clear();
+            bool isChanged = false;
+            for (size_t corner = 0; corner + 3 <= end;) {
+                const std::span<const Vertex> triangle = std::span(vertices).subspan(corner, 3);
+                if (cover->hides(triangle)) {
+                    isChanged = true;
+                    corner += 3;
+                    continue;
+                }
+                if (corner + 6 <= end) {
+                    piece.assign(vertices.begin() + static_cast<std::ptrdiff_t>(corner),
+                                 vertices.begin() + static_cast<std::ptrdiff_t>(corner + 6));
+                    cover->cut(piece);
+                    if (piece.size() != 6) {
+                        kept.insert(kept.end(), piece.begin(), piece.end());
+                        isChanged = true;
+                        corner += 6;
+                        continue;
+                    }
+                }
+                kept.insert(kept.end(), triangle.begin(), triangle.end());
+                corner += 3;
+            }
+            if (isChanged) {
+                vertices.erase(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(end));
+                vertices.insert(vertices.begin(), kept.begin(), kept.end());
+            }
+        }
+    }
+    drawn.vertices.clear();
+    for (size_t run = 0; run < runs.size(); ++run) {
+        drawn.runs[run].count = runs[run].size();
+        drawn.vertices.insert(drawn.vertices.end(), runs[run].begin(), runs[run].end());
+    }
+    return drawn;
+}
+
+void Batcher::play(const Recording& recorded, std::span<const Rect> areas) {
+    if (recorded.runs.empty()) {
         return;
     }
+    const Recording& played = recorded.covers.empty() ? recorded : withoutHidden(recorded, areas);
     // Each area gets only the triangles that reach into it, so that a small one doesn't pay for the whole picture.
     struct Piece {
         const Recording::Run* run;

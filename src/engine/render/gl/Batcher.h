@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace brackwell {
@@ -35,8 +36,18 @@ public:
             bool operator==(const Run&) const = default;
         };
 
+        // An opaque rectangle whose two triangles start at `at` in `vertices`. What it hides of the shapes before it in
+        // its pass, the runs from `firstRun` on, is left out only as the recording is played, so that the shapes are
+        // compared as they were drawn and a cover that moves changes no more than where it was and where it is.
+        struct Cover {
+            size_t firstRun = 0;
+            size_t at = 0;
+        };
+
         std::vector<Run> runs;
         std::vector<Vertex> vertices;
+        // In the order of `at`.
+        std::vector<Cover> covers;
 
         bool operator==(const Recording& other) const;
         void clear();
@@ -68,8 +79,9 @@ private:
     };
 
     Batch& batchFor(const Brush& brush, const Rect& bounds);
-    // Takes what the shape being ended hides out of the shapes before it.
-    void cutHiddenAreas(const Rect& bounds);
+    // The recording as it is drawn, without what its covers hide. Only covers that reach into one of the areas, or
+    // all of them where there are none, need to be applied.
+    const Recording& withoutHidden(const Recording& recorded, std::span<const Rect> areas);
     void bindVertexArray();
     void useBrush(const Brush& brush);
 
@@ -81,7 +93,10 @@ private:
     // Those past `batchCount` are kept for their memory.
     std::vector<Batch> batches;
     size_t batchCount = 0;
+    // Of the covers since the last flush: the batch and where in it each starts.
+    std::vector<std::pair<size_t, size_t>> covers;
     Recording* recording = nullptr;
+    Recording drawn;
     std::vector<Vertex> upload;
     Rect viewport;
     int drawCalls = 0;

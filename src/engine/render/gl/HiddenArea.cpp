@@ -47,16 +47,38 @@ std::optional<Rect> rectangleOf(std::span<const Vertex> vertices) {
 
 } // namespace
 
-void cutHiddenArea(std::vector<Vertex>& picture, std::span<const Vertex> cover) {
+std::optional<Cover> Cover::of(std::span<const Vertex> shape) {
+    const std::optional<Rect> rect = rectangleOf(shape);
+    if (!rect || shape[0].color[3] != UINT8_MAX) {
+        return std::nullopt;
+    }
+    return Cover(*rect);
+}
+
+Cover::Cover(const Rect& rect)
+    : rect(rect),
+      hiddenRect(Rect::fromCorners(rect.min() + MARGIN, glm::max(rect.min() + MARGIN, rect.max() - MARGIN))) {}
+
+bool Cover::hides(std::span<const Vertex> triangle) const {
+    return std::ranges::all_of(triangle, [&](const Vertex& corner) {
+        if (corner.clipPosition.w <= 0) {
+            return false;
+        }
+        const Vec2 point = Vec2(corner.clipPosition) / corner.clipPosition.w;
+        return glm::all(glm::greaterThanEqual(point, hiddenRect.min())) &&
+               glm::all(glm::lessThanEqual(point, hiddenRect.max()));
+    });
+}
+
+void Cover::cut(std::vector<Vertex>& picture) const {
     const std::optional<Rect> outer = rectangleOf(picture);
-    const std::optional<Rect> inner = rectangleOf(cover);
-    if (!outer || !inner || cover[0].color[3] != UINT8_MAX) {
+    if (!outer) {
         return;
     }
-    const Vec2 holeMin = glm::max(outer->min(), inner->min()) + MARGIN;
-    const Vec2 holeMax = glm::min(outer->max(), inner->max()) - MARGIN;
+    const Vec2 holeMin = glm::max(outer->min(), rect.min()) + MARGIN;
+    const Vec2 holeMax = glm::min(outer->max(), rect.max()) - MARGIN;
     const Vec2 holeSize = holeMax - holeMin;
-    // A smaller hole saves too little for the whole picture to count as changed whenever the cover moves.
+    // A smaller hole saves too little to pay for the eight pieces drawn around it.
     if (holeSize.x <= 0 || holeSize.y <= 0 || holeSize.x * holeSize.y < outer->width * outer->height / 4) {
         return;
     }
