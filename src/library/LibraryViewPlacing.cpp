@@ -104,7 +104,9 @@ void LibraryViewUI::stopPlaceAllBooksRoutine() {
     placedBookshelfIndex = -1;
 }
 
-bool LibraryViewUI::placeLibraryBooksCallback(const std::string& /*request*/, const JSON& reply, bool success) {
+bool LibraryViewUI::placeLibraryBooksCallback(const std::string& /*request*/, const JSON& reply, bool isAnswered) {
+    // A refusal was undone on the server, so the books go back as after a failure.
+    const bool success = isAnswered && !(reply && reply.hasKey("failedReason"));
     serverCallStatus = success ? ServerCallStatus::SUCCESS : ServerCallStatus::FAILURE;
     if (success && reply) {
         unappliedReply = reply;

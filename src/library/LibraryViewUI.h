@@ -44,7 +44,7 @@ public:
     // === Placing books: LibraryViewPlacing.cpp
 
     void placeBookClicked();
-    bool placeLibraryBooksCallback(const std::string& request, const JSON& reply, bool success);
+    bool placeLibraryBooksCallback(const std::string& request, const JSON& reply, bool isAnswered);
     bool isPlacingBooks() const { return placeAllBooksRoutine.has_value(); }
 
 private:

@@ -135,15 +135,18 @@ TEST_F(LibraryTest, TheLastRoomOpensAgainOnceItIsFinished) {
 
 TEST_F(LibraryTest, AFailedCallTakesTheBooksBack) {
     openLibrary(0, 10, 4);
-    spoil("placeLibraryBooks", "error");
     allowWarning("placeLibraryBooks");
-    choose("text:Place Books");
-    EXPECT_EQ(room(), "");
-    readPage("take your books back off the shelves");
-    EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(0, 10, 4));
+    // A refusal was undone on the server, and carries no balances.
+    for (const char* kind : {"error", "refusal"}) {
+        spoil("placeLibraryBooks", kind);
+        choose("text:Place Books");
+        EXPECT_EQ(room(), "") << kind;
+        readPage("take your books back off the shelves");
+        EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(0, 10, 4)) << kind;
 
-    choose("node:Library Button");
-    EXPECT_EQ(room(), "Mystery 10");
+        choose("node:Library Button");
+        EXPECT_EQ(room(), "Mystery 10") << kind;
+    }
     choose("text:Place Books");
     EXPECT_EQ(room(), "Mystery 14");
 }
