@@ -80,6 +80,13 @@ TEST(ChangedAreasTest, CoverWhatChangedAndLittleElse) {
          [](auto& runs) { runs.insert(runs.begin() + 1, Shapes{Blend::ERASE, {{60, 60}}}); },
          {{60, 60}},
          {{10, 10}, {100, 100}, {180, 180}, {20, 150}, {150, 20}}},
+        {"a run taken from the start and another put at the end",
+         [](auto& runs) {
+             runs.erase(runs.begin());
+             runs.push_back(Shapes{Blend::ERASE, {{60, 60}}});
+         },
+         {{10, 10}, {100, 100}, {180, 180}, {60, 60}},
+         {{20, 150}, {150, 20}}},
         {"a run's texture repainted",
          [](auto& runs) { runs[1].stamp = 1; },
          {{20, 150}, {150, 20}},

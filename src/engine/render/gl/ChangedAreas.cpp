@@ -272,10 +272,35 @@ std::vector<Rect> compare(const Recording& before, const Recording& after, float
         addRun(old.size() - back - 1, now.size() - back - 1);
         ++back;
     }
-    for (const std::span<const Triangles> unmatched : {std::span(old).subspan(front, old.size() - front - back),
-                                                       std::span(now).subspan(front, now.size() - front - back)}) {
-        for (const Triangles& run : unmatched) {
-            areas.addTriangles(run.vertices, run.run.viewport);
+    // Between them, the longest list of runs of the same kind in the same order is matched, so that a run that comes
+    // and another that goes in one frame leave those around them matched.
+    const size_t oldCount = old.size() - front - back;
+    const size_t nowCount = now.size() - front - back;
+    // The length of the longest such list from each pair of places on.
+    std::vector<size_t> longest((oldCount + 1) * (nowCount + 1), 0);
+    const auto longestFrom = [&](size_t oldAt, size_t nowAt) -> size_t& {
+        return longest[oldAt * (nowCount + 1) + nowAt];
+    };
+    for (size_t oldAt = oldCount; oldAt-- > 0;) {
+        for (size_t nowAt = nowCount; nowAt-- > 0;) {
+            longestFrom(oldAt, nowAt) = isSameKind(old[front + oldAt].run, now[front + nowAt].run)
+                                            ? longestFrom(oldAt + 1, nowAt + 1) + 1
+                                            : std::max(longestFrom(oldAt + 1, nowAt), longestFrom(oldAt, nowAt + 1));
+        }
+    }
+    size_t oldAt = 0;
+    size_t nowAt = 0;
+    while (oldAt < oldCount || nowAt < nowCount) {
+        if (oldAt < oldCount && nowAt < nowCount && isSameKind(old[front + oldAt].run, now[front + nowAt].run) &&
+            longestFrom(oldAt, nowAt) == longestFrom(oldAt + 1, nowAt + 1) + 1) {
+            addRun(front + oldAt++, front + nowAt++);
+        } else if (nowAt == nowCount ||
+                   (oldAt < oldCount && longestFrom(oldAt + 1, nowAt) >= longestFrom(oldAt, nowAt + 1))) {
+            areas.addTriangles(old[front + oldAt].vertices, old[front + oldAt].run.viewport);
+            ++oldAt;
+        } else {
+            areas.addTriangles(now[front + nowAt].vertices, now[front + nowAt].run.viewport);
+            ++nowAt;
         }
     }
     return areas.take();
