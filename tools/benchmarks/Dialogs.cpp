@@ -3,7 +3,6 @@
 #include "benchmarks/Benchmarks.h"
 #include "benchmarks/Measuring.h"
 #include "benchmarks/Table.h"
-#include "engine/core/Time.h"
 #include "engine/templates/Templates.h"
 #include "gallery/GalleryEntry.h"
 #include "presentation/dialogs/Dialog.h"
@@ -37,8 +36,6 @@ const std::set<std::string> ENTRIES{"account-sign-in",      "account-choice",   
 
 // A little longer than the fade.
 constexpr int OPENING_FRAMES = 18;
-// Other frames are drawn only now and then, which is enough for what lies beneath a dialog to have been seen.
-constexpr int FRAMES_BETWEEN_DRAWS = 10;
 
 class OpeningTimer : public FrameRunner {
 public:
@@ -55,7 +52,8 @@ public:
             FrameTime& worst = slowest[name];
             worst.wall = std::max(worst.wall, before.wall + frame.wall);
             worst.processor = std::max(worst.processor, before.processor + frame.processor);
-        } else if (Time::frameCount() % FRAMES_BETWEEN_DRAWS == 1) {
+        } else {
+            // Untimed, but drawn as a window draws them, so that a dialog opens over what was shown just before.
             drawWholeFrame();
         }
         lastFrameEnd = Stopwatch();

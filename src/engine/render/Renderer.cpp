@@ -6,6 +6,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/ChangedAreas.h"
+#include "engine/render/gl/ColorBuffer.h"
+#include "engine/render/gl/StillPicture.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
 #include "platform/Platform.h"
@@ -45,12 +47,12 @@ public:
     std::vector<ScreenArea> unshown;
     // For how many frames in a row some shape has been shown short of where it is.
     int heldFrames = 0;
+    StillPicture still;
 
     // Binds it, made anew whenever the window changes its size. Says whether it still holds the last picture.
     bool bind(IVec2 size) {
         if (Platform::window().keepsPicture()) {
-            framebuffer = GlObject();
-            color = GlObject();
+            buffer.release();
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             const bool isKept = isInWindow && size == bufferSize;
             isInWindow = true;
@@ -58,27 +60,18 @@ public:
             return isKept;
         }
         isInWindow = false;
-        const bool isKept = framebuffer && size == bufferSize;
-        if (!isKept) {
-            bufferSize = size;
-            framebuffer = GlObject(GlObject::Kind::FRAMEBUFFER);
-            color = GlObject(GlObject::Kind::RENDERBUFFER);
-            glBindRenderbuffer(GL_RENDERBUFFER, color.id());
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
-        if (!isKept) {
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.id());
-        }
-        return isKept;
+        bufferSize = size;
+        return buffer.bind(size);
     }
+
+    unsigned id() const { return isInWindow ? 0 : buffer.id(); }
 
     // Into the window's own framebuffer, for it to be presented.
     void copyToWindow() const {
         if (isInWindow) {
             return;
         }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.id());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, buffer.id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, bufferSize.x, bufferSize.y, 0, 0, bufferSize.x, bufferSize.y, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
@@ -86,8 +79,7 @@ public:
     }
 
 private:
-    GlObject framebuffer;
-    GlObject color;
+    ColorBuffer buffer;
     IVec2 bufferSize{0};
     bool isInWindow = false;
 };
@@ -205,6 +197,54 @@ Rect overlapOf(const Rect& one, const Rect& other) {
     return Rect::fromCorners(min, glm::max(min, glm::min(one.max(), other.max())));
 }
 
+// Into the bound framebuffer, where the areas are, from the background up. They are left within the canvas.
+void drawAreas(std::vector<Rect>& areas, const Batcher::Recording& recording) {
+    glEnable(GL_SCISSOR_TEST);
+    const Rect canvas = rounded(Canvas::screenRect());
+    for (Rect& area : areas) {
+        setPixels(glScissor, area);
+        clear(BACKGROUND);
+        area = overlapOf(area, canvas);
+    }
+    state().batcher.play(recording, areas);
+    glDisable(GL_SCISSOR_TEST);
+    finishPass();
+}
+
+// How many of the frame's first vertices the screen's still picture holds, made or brought up to date where that is
+// worth it. Leaves the screen bound.
+size_t holdStill(Screen& screen, std::span<const Rect> areas, Vec2 screenSize) {
+    StillPicture& still = screen.still;
+    if (still.isLongUnused(areas, screenSize)) {
+        still.release();
+        return 0;
+    }
+    if (still.isUnder(screen.drawing)) {
+        return still.shapes().vertices.size();
+    }
+    size_t held = still.shapes().vertices.size();
+    // What the picture shows before it is brought up to date.
+    const Batcher::Recording* shown = &still.shapes();
+    if (!still.isAlignedWith(screen.drawing)) {
+        still.release();
+        held = sharedVertices(screen.shown, screen.drawing);
+        if (!StillPicture::isWorthKeeping(screen.drawing, held, areas, screenSize)) {
+            return 0;
+        }
+        // Made of the screen, which shows those shapes with some more over them.
+        still.bind(IVec2(screenSize));
+        still.copyFrom(screen.id());
+        shown = &screen.shown;
+    }
+    Batcher::Recording shapes = firstOf(screen.drawing, held);
+    std::vector<Rect> changed = changedAreas(*shown, shapes);
+    still.bind(IVec2(screenSize));
+    drawAreas(changed, shapes);
+    still.hold(std::move(shapes));
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.id());
+    return held;
+}
+
 // Draws what has changed since the last frame into the kept picture. Says whether anything has.
 bool drawScreen(Vec2 screenSize) {
     Screen& screen = state().screen;
@@ -219,22 +259,32 @@ bool drawScreen(Vec2 screenSize) {
         HeldChanges changes = changedAreasHoldingDrift(screen.shown, screen.drawing, DRIFT_PIXELS);
         areas = std::move(changes.areas);
         screen.heldFrames = changes.heldCount > 0 ? screen.heldFrames + 1 : 0;
+    } else {
+        screen.still.release();
     }
     if (!areas.empty()) {
-        glEnable(GL_SCISSOR_TEST);
-        const Rect canvas = rounded(Canvas::screenRect());
         for (Rect& area : areas) {
             area = overlapOf(area, whole);
-            setPixels(glScissor, area);
-            clear(BACKGROUND);
             const IVec2 corner = area.min();
             const IVec2 size = area.size();
             screen.unshown.push_back({corner.x, corner.y, size.x, size.y});
-            area = overlapOf(area, canvas);
         }
-        state().batcher.play(screen.drawing, areas);
-        glDisable(GL_SCISSOR_TEST);
-        finishPass();
+        const size_t still = isKept ? holdStill(screen, areas, screenSize) : 0;
+        if (still > 0) {
+            // What lies beneath is copied, and only the rest is drawn over it.
+            screen.still.copyTo(screen.id(), areas);
+            glBindFramebuffer(GL_FRAMEBUFFER, screen.id());
+            glEnable(GL_SCISSOR_TEST);
+            const Rect canvas = rounded(Canvas::screenRect());
+            for (Rect& area : areas) {
+                area = overlapOf(area, canvas);
+            }
+            state().batcher.play(restOf(screen.drawing, still), areas);
+            glDisable(GL_SCISSOR_TEST);
+            finishPass();
+        } else {
+            drawAreas(areas, screen.drawing);
+        }
         screen.copyToWindow();
     }
     std::swap(screen.shown, screen.drawing);

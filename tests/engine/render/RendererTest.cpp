@@ -163,6 +163,52 @@ TEST_F(RendererTest, ASlowDriftIsShownOnceItComesToHalfAPixelAndExactlyOnceItSto
     EXPECT_EQ(framesDrawn, 1) << "put in its place after a while, and then left alone";
 }
 
+TEST_F(RendererTest, AShadeFadingOverAStillScreenIsDrawnOverACopyOfItAndLooksAsIfDrawnWhole) {
+    draw(R"(<Image anchor="fill" sprite="White" color="#048"/> <Image anchor="fill" sprite="White" color="#4808"/>
+            <Image id="beneath" size="200" sprite="White" color="#f80" y="-300"/> <Label text="Shelves" y="300"/>
+            <Image anchor="fill" sprite="White" color="#0f04"/>
+            <Image id="shade" anchor="fill" color="#0000"/> <Image id="panel" size="300" color="#fff"/>)");
+    Image& shade = find<Image>("shade");
+    const auto expectAsIfWhole = [&](std::string_view when) {
+        const Bitmap drawnOver = Renderer::capture();
+        Renderer::drawAnew();
+        EXPECT_TRUE(Renderer::capture().pixels == drawnOver.pixels) << when;
+    };
+    // The panel moves off what lies beneath as the shade comes over it.
+    for (float alpha : {0.1F, 0.2F, 0.3F}) {
+        shade.setAlpha(alpha);
+        find("panel").setLocalPosition({0, 100 * alpha, 0});
+        EXPECT_TRUE(Renderer::drawFrame());
+    }
+    expectAsIfWhole("fading");
+
+    // What lies beneath changes where the shade is, and then comes and goes.
+    for (int frame = 0; frame < 3; ++frame) {
+        shade.setAlpha(0.4F + 0.1F * static_cast<float>(frame));
+        find("beneath").setLocalPosition({20.0F * static_cast<float>(frame), -300, 0});
+        Renderer::drawFrame();
+    }
+    expectAsIfWhole("moved beneath");
+    shade.setAlpha(0.7F);
+    find("beneath").setActive(false);
+    Renderer::drawFrame();
+    expectAsIfWhole("gone from beneath");
+
+    // A while of small changes alone, and then the shade fades again.
+    for (int frame = 0; frame < 40; ++frame) {
+        find("panel").setLocalPosition({static_cast<float>(frame % 2), 30, 0});
+        Renderer::drawFrame();
+    }
+    for (float alpha : {0.6F, 0.7F}) {
+        shade.setAlpha(alpha);
+        Renderer::drawFrame();
+    }
+    expectAsIfWhole("fading again");
+    picture = Renderer::capture();
+    const std::string elsewhere = colorAt({300, -300});
+    expectColors({{{0, -300}, elsewhere}, {{0, 0}, "fff"}});
+}
+
 TEST_F(RendererTest, AnOpaquePanelHidesWhatLiesBeneathItAndNothingElse) {
     draw(R"(<Image size="600" sprite="White" color="#f00"/> <Image size="600" sprite="White" color="#f00" y="700"/>
             <CanvasGroup alpha="0.5"><Image size="600" color="#0f0"/></CanvasGroup>

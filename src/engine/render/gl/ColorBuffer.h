@@ -1,0 +1,25 @@
+// A framebuffer of one colour buffer, 8 bits a channel, without alpha: a picture of the screen kept off the window.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace brackwell {
+
+class ColorBuffer {
+public:
+    // Binds it, made anew at `size` if it isn't that size. Says whether it still holds what was drawn into it.
+    bool bind(IVec2 size);
+    void release();
+
+    explicit operator bool() const { return static_cast<bool>(framebuffer); }
+    unsigned id() const { return framebuffer.id(); }
+    IVec2 size() const { return bufferSize; }
+
+private:
+    GlObject framebuffer;
+    GlObject color;
+    IVec2 bufferSize{0};
+};
+
+} // namespace brackwell

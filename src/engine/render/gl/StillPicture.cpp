@@ -1,0 +1,196 @@
+#include "engine/render/gl/StillPicture.h"
+
+#include "engine/render/gl/ChangedAreas.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace brackwell {
+namespace {
+
+using Recording = Batcher::Recording;
+
+// The shapes beneath must cover the screen this many times over for a copy of them to be worth its upkeep.
+constexpr float LEAST_LAYERS_HELD = 2;
+// And the frame must draw at least this share of the screen.
+constexpr float LEAST_SHARE_DRAWN = 0.75F;
+// A picture that no frame has had a use for in this long is let go, since it takes as much memory as the screen.
+constexpr int MOST_UNUSED_FRAMES = 30;
+
+float areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+Rect overlapOf(const Rect& one, const Rect& other) {
+    const Vec2 min = glm::max(one.min(), other.min());
+    return Rect::fromCorners(min, glm::max(min, glm::min(one.max(), other.max())));
+}
+
+// The pixels that a triangle shades on a screen, within its bounds there.
+float pixelsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport, const Rect& screen) {
+    Vec2 pixels[3];
+    for (size_t corner = 0; corner < 3; ++corner) {
+        const Vec4& clip = corners[corner].clipPosition;
+        pixels[corner] = (Vec2(clip) / clip.w + 1.0F) / 2.0F * viewport.size();
+    }
+    const Vec2 one = pixels[1] - pixels[0];
+    const Vec2 other = pixels[2] - pixels[0];
+    const float triangle = std::abs(one.x * other.y - one.y * other.x) / 2;
+    return std::min(triangle, areaOf(overlapOf(boundsOf(corners, viewport), screen)));
+}
+
+bool isMuchDrawn(std::span<const Rect> changed, const Rect& screen) {
+    float drawn = 0;
+    for (const Rect& area : changed) {
+        drawn += areaOf(overlapOf(area, screen));
+    }
+    return drawn >= LEAST_SHARE_DRAWN * areaOf(screen);
+}
+
+bool isSameVertex(const Batcher::Vertex& one, const Batcher::Vertex& other) {
+    return std::memcmp(&one, &other, sizeof(Batcher::Vertex)) == 0;
+}
+
+} // namespace
+
+size_t sharedVertices(const Recording& one, const Recording& other) {
+    size_t shared = 0;
+    for (size_t run = 0; run < one.runs.size() && run < other.runs.size(); ++run) {
+        const Recording::Run& mine = one.runs[run];
+        const Recording::Run& theirs = other.runs[run];
+        if (mine.brush != theirs.brush || mine.stamp != theirs.stamp || mine.viewport != theirs.viewport) {
+            break;
+        }
+        // Whole triangles only, since a run is drawn three corners at a time.
+        const size_t common = std::min(mine.count, theirs.count);
+        size_t same = 0;
+        while (same < common && isSameVertex(one.vertices[shared + same], other.vertices[shared + same])) {
+            ++same;
+        }
+        shared += same - same % 3;
+        if (same < mine.count || same < theirs.count) {
+            break;
+        }
+    }
+    return shared;
+}
+
+// A cover's two triangles.
+constexpr size_t COVER_CORNERS = 6;
+
+Recording firstOf(const Recording& recording, size_t count) {
+    Recording first;
+    for (size_t taken = 0; const Recording::Run& run : recording.runs) {
+        if (taken == count) {
+            break;
+        }
+        first.runs.push_back(run);
+        first.runs.back().count = std::min(run.count, count - taken);
+        taken += first.runs.back().count;
+    }
+    first.vertices.assign(recording.vertices.begin(), recording.vertices.begin() + static_cast<std::ptrdiff_t>(count));
+    // Covers after the first part hide nothing of it, since what they would hide is to be seen in it.
+    std::ranges::copy_if(recording.covers, std::back_inserter(first.covers),
+                         [&](const Recording::Cover& cover) { return cover.at + COVER_CORNERS <= count; });
+    return first;
+}
+
+Recording restOf(const Recording& recording, size_t count) {
+    Recording rest;
+    size_t firstRun = 0;
+    for (size_t skipped = 0; const Recording::Run& run : recording.runs) {
+        if (skipped + run.count > count) {
+            rest.runs.push_back(run);
+            rest.runs.back().count = run.count - (count > skipped ? count - skipped : 0);
+        } else {
+            ++firstRun;
+        }
+        skipped += run.count;
+    }
+    rest.vertices.assign(recording.vertices.begin() + static_cast<std::ptrdiff_t>(count), recording.vertices.end());
+    // Covers in the rest hide only what is in it: the first part is a picture by then.
+    for (const Recording::Cover& cover : recording.covers) {
+        if (cover.at >= count) {
+            rest.covers.push_back({.firstRun = std::max(cover.firstRun, firstRun) - firstRun, .at = cover.at - count});
+        }
+    }
+    return rest;
+}
+
+bool StillPicture::isUnder(const Recording& frame) const {
+    return !held.vertices.empty() && picture && sharedVertices(held, frame) == held.vertices.size();
+}
+
+bool StillPicture::isAlignedWith(const Recording& frame) const {
+    if (held.vertices.empty() || !picture || frame.runs.size() < held.runs.size()) {
+        return false;
+    }
+    for (size_t run = 0; run < held.runs.size(); ++run) {
+        const Recording::Run& mine = held.runs[run];
+        const Recording::Run& theirs = frame.runs[run];
+        const bool isLast = run + 1 == held.runs.size();
+        if (mine.brush != theirs.brush || mine.viewport != theirs.viewport ||
+            (isLast ? theirs.count < mine.count : theirs.count != mine.count)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StillPicture::isWorthKeeping(const Recording& frame, size_t vertices, std::span<const Rect> changed,
+                                  Vec2 screenSize) {
+    const Rect screen = Rect::fromCorners(Vec2(0), screenSize);
+    const float screenPixels = areaOf(screen);
+    if (vertices == 0 || !isMuchDrawn(changed, screen)) {
+        return false;
+    }
+    float held = 0;
+    const std::span<const Batcher::Vertex> corners(frame.vertices);
+    for (size_t first = 0; const Recording::Run& run : frame.runs) {
+        for (size_t corner = first; corner < first + run.count && corner < vertices; corner += 3) {
+            held += pixelsOf(corners.subspan(corner, 3), run.viewport, screen);
+        }
+        first += run.count;
+    }
+    return held >= LEAST_LAYERS_HELD * screenPixels;
+}
+
+bool StillPicture::isLongUnused(std::span<const Rect> changed, Vec2 screenSize) {
+    unusedFrames = isMuchDrawn(changed, Rect::fromCorners(Vec2(0), screenSize)) ? 0 : unusedFrames + 1;
+    return unusedFrames > MOST_UNUSED_FRAMES;
+}
+
+void StillPicture::bind(IVec2 pictureSize) {
+    picture.bind(pictureSize);
+}
+
+void StillPicture::copyTo(unsigned target, std::span<const Rect> areas) const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    for (const Rect& area : areas) {
+        const IVec2 min = area.min();
+        const IVec2 max = area.max();
+        glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+}
+
+void StillPicture::copyFrom(unsigned source) const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.id());
+    const IVec2 size = picture.size();
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void StillPicture::release() {
+    held.clear();
+    held.runs.shrink_to_fit();
+    held.vertices.shrink_to_fit();
+    held.covers.shrink_to_fit();
+    picture.release();
+}
+
+} // namespace brackwell

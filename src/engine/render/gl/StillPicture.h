@@ -1,0 +1,55 @@
+// What lies under the layers of a frame that change: a picture of the frame's first shapes, kept for as long as each
+// frame begins with them. A layer that changes all over the screen, such as a dialog's shade while it fades, is then
+// drawn over a copy of that picture instead of over everything beneath it drawn again.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/Batcher.h"
+#include "engine/render/gl/ColorBuffer.h"
+
+#include <span>
+
+namespace brackwell {
+
+class StillPicture {
+public:
+    // The shapes that it shows: the first of a frame's.
+    const Batcher::Recording& shapes() const { return held; }
+    // Whether `frame` begins with those shapes. Then it is drawn as the picture and the rest of the frame.
+    bool isUnder(const Batcher::Recording& frame) const;
+    // Whether `frame` begins with as many shapes in the same runs, which may have changed, so that the picture can be
+    // drawn again where they did.
+    bool isAlignedWith(const Batcher::Recording& frame) const;
+
+    // Whether a picture of `frame`'s first `vertices` is worth keeping, when `changed` must be drawn of a screen of
+    // `screenSize`: when much must be drawn, and the shapes beneath would cost far more to draw than to copy.
+    static bool isWorthKeeping(const Batcher::Recording& frame, size_t vertices, std::span<const Rect> changed,
+                               Vec2 screenSize);
+
+    // Counts the frames that draw too little of the screen for the picture to be of use, and says when it has gone
+    // unused for long enough to be let go.
+    bool isLongUnused(std::span<const Rect> changed, Vec2 screenSize);
+
+    // Binds it, made at the size if it isn't, for what it shows to be drawn into it.
+    void bind(IVec2 pictureSize);
+    // What it shows from now on.
+    void hold(Batcher::Recording shapes) { held = std::move(shapes); }
+    // Into the framebuffer `target`, where `areas` are, as it is. The scissor test is left off.
+    void copyTo(unsigned target, std::span<const Rect> areas) const;
+    // All of it from the framebuffer `source`, which shows the very shapes that it is to hold.
+    void copyFrom(unsigned source) const;
+    void release();
+
+private:
+    Batcher::Recording held;
+    ColorBuffer picture;
+    int unusedFrames = 0;
+};
+
+// How many vertices, from the start, two recordings have in common, in the same runs.
+size_t sharedVertices(const Batcher::Recording& one, const Batcher::Recording& other);
+// The runs and vertices of a recording before its vertex `count`, or from it on.
+Batcher::Recording firstOf(const Batcher::Recording& recording, size_t count);
+Batcher::Recording restOf(const Batcher::Recording& recording, size_t count);
+
+} // namespace brackwell
