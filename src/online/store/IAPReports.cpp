@@ -1,5 +1,7 @@
 // The queue of purchases that are paid for, and their way to the server.
 #include "common/collections/Enums.h"
+#include "engine/core/Log.h"
+#include "engine/text/RichText.h"
 #include "online/Screens.h"
 #include "online/api/APIManager.h"
 #include "online/api/GameEnv.h"
@@ -8,6 +10,7 @@
 #include "online/store/IAP.h"
 #include "platform/Platform.h"
 #include "presentation/dialogs/AlertDialog.h"
+#include "presentation/sound/Sound.h"
 
 namespace brackwell {
 namespace {
@@ -84,10 +87,23 @@ void IAP::addPurchaseCallback(const std::string& transactionId, const JSON& repl
     unloggedPurchases.erase(transactionId);
     confirmedTransactionIds.insert(transactionId);
     saveUnloggedPurchasesPrefs();
+    const std::string refusal = reply.getValue("failedReason", "");
     if (transactionId == currentTransactionId) {
-        closeDialogs();
+        // A refused receipt leaves the store open, as a payment that failed does.
+        if (refusal.empty()) {
+            closeDialogs();
+        } else {
+            endPurchase();
+        }
     }
-    if (reply) {
+    if (!refusal.empty()) {
+        // The server has judged this receipt and paid nothing for it, and sending it again would only be refused
+        // again, so it leaves the queue like a confirmed one.
+        Log::info("Purchase {0} was refused: {1}", transactionId, refusal);
+        PlayerData::setStatBalanceFromResponse(reply);
+        AlertDialog::showAlert(RichText::escape(refusal), "Purchase Failed");
+        Sound::play("Negative");
+    } else if (reply) {
         Screens::showGrant(reply.getValue("grantAmount", std::int64_t{0}), reply.getValue("balance", std::int64_t{0}),
                            Common::parseEnum(reply.getValue("currency", ""), PlayerStat::unknown),
                            "Thank you for your purchase", "Thank You");

@@ -127,6 +127,27 @@ TEST_F(PurchaseTest, AReportThatKeepsFailingLetsThePlayerGoAndIsPaidLater) {
     EXPECT_EQ(serverCoins(), START_COINS + PACK_COINS);
 }
 
+TEST_F(PurchaseTest, ARefusedReceiptIsToldNotCreditedAndNotSentAgain) {
+    playerId = launchToMenu();
+    spoil("addPurchase", "refusal");
+    openSheet(*this);
+    choose("text:Pay");
+    wait(TestStore::PAYMENT_SECONDS);
+    settle();
+    EXPECT_THAT(dialogs(), ElementsAre("Purchasing Dialog", "Alert Dialog"));
+    EXPECT_TRUE(shows("Purchase Failed"));
+    EXPECT_TRUE(shows("A test refused this command."));
+    EXPECT_FALSE(shows("Thank you for your purchase"));
+    EXPECT_FALSE(IAP::isPurchaseInProgress());
+    EXPECT_EQ(pref(IAP::UNLOGGED_PURCHASES), std::nullopt);
+
+    choose("text:OK");
+    wait(60);
+    EXPECT_EQ(requests("addPurchase").size(), 1u);
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), START_COINS);
+    EXPECT_EQ(serverCoins(), START_COINS);
+}
+
 TEST_F(PurchaseTest, OneRecordThatTheServerRejectsHoldsUpNoOtherAndTheLastBalanceStands) {
     playerId = signUp();
     preferences().setString(IAP::UNLOGGED_PURCHASES,
