@@ -20,12 +20,15 @@
 namespace brackwell::Renderer {
 namespace {
 
-constexpr Color BACKGROUND{0.03F, 0.07F, 0.08F, 1};
+// A quarter of a level above whole levels of 255, which every way that a driver has of clearing makes the same.
+constexpr Color BACKGROUND{8.25F / 255, 18.25F / 255, 20.25F / 255, 1};
 constexpr float SCREEN_DEPTH = 10000;
 // A shape that drifts slowly, as ambient motion does, is drawn again once it has come this far, and not before.
 constexpr float DRIFT_PIXELS = 0.5F;
 // And where it has drifted for this many frames, or stopped short of the allowance, it is put exactly in its place.
 constexpr int MOST_HELD_FRAMES = 30;
+// Frames that draw nothing, after which the copies of a still picture are readied: the start-up's first waits.
+constexpr int IDLE_FRAMES_BEFORE_READYING = 3;
 
 struct View {
     // Null for the window.
@@ -66,6 +69,20 @@ public:
 
     unsigned id() const { return isInWindow ? 0 : buffer.id(); }
 
+    // The software driver makes machine code for each pair of framebuffers that it copies between, at the first copy,
+    // and that takes tens of milliseconds. Where the screen is the window's own framebuffer, the copies of a still
+    // picture to and from it are readied early, in frames that draw nothing, one a frame: not in the first frame of the
+    // first dialog that fades in.
+    void readyCopies(IVec2 size) {
+        if (!isInWindow || copiesReadied == 2 || ++idleFrames < IDLE_FRAMES_BEFORE_READYING ||
+            !still.shapes().vertices.empty()) {
+            return;
+        }
+        still.readyCopies(0, size, copiesReadied == 1);
+        ++copiesReadied;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
     // Into the window's own framebuffer, for it to be presented.
     void copyToWindow() const {
         if (isInWindow) {
@@ -82,6 +99,8 @@ private:
     ColorBuffer buffer;
     IVec2 bufferSize{0};
     bool isInWindow = false;
+    int idleFrames = 0;
+    int copiesReadied = 0;
 };
 
 struct State {
@@ -199,6 +218,9 @@ Rect overlapOf(const Rect& one, const Rect& other) {
 
 // Into the bound framebuffer, where the areas are, from the background up. They are left within the canvas.
 void drawAreas(std::vector<Rect>& areas, const Batcher::Recording& recording) {
+    if (areas.empty()) {
+        return;
+    }
     glEnable(GL_SCISSOR_TEST);
     const Rect canvas = rounded(Canvas::screenRect());
     for (Rect& area : areas) {
@@ -231,13 +253,18 @@ size_t holdStill(Screen& screen, std::span<const Rect> areas, Vec2 screenSize) {
         if (!StillPicture::isWorthKeeping(screen.drawing, held, areas, screenSize)) {
             return 0;
         }
-        // Made of the screen, which shows those shapes with some more over them.
-        still.bind(IVec2(screenSize));
-        still.copyFrom(screen.id());
         shown = &screen.shown;
     }
     Batcher::Recording shapes = firstOf(screen.drawing, held);
     std::vector<Rect> changed = changedAreas(*shown, shapes);
+    if (shown == &screen.shown && StillPicture::isMostOf(changed, screenSize)) {
+        // The screen shows them under much else, so they are quicker drawn whole than copied and mended.
+        changed = {Rect::fromCorners(Vec2(0), screenSize)};
+    } else if (shown == &screen.shown) {
+        // It shows them with a little more over them.
+        still.bind(IVec2(screenSize));
+        still.copyFrom(screen.id());
+    }
     still.bind(IVec2(screenSize));
     drawAreas(changed, shapes);
     still.hold(std::move(shapes));
@@ -286,6 +313,8 @@ bool drawScreen(Vec2 screenSize) {
             drawAreas(areas, screen.drawing);
         }
         screen.copyToWindow();
+    } else if (isKept && !state().isCapturing) {
+        screen.readyCopies(IVec2(screenSize));
     }
     std::swap(screen.shown, screen.drawing);
     screen.drawing.clear();

@@ -6,6 +6,7 @@
 #include "engine/render/RawImage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/text/Label.h"
+#include "platform/Platform.h"
 #include "support/EngineTest.h"
 
 namespace brackwell {
@@ -16,6 +17,14 @@ protected:
     void draw(std::string_view content) {
         instantiate(fmt::format(R"(<Canvas><Image anchor="fill" color="#000"/>{0}</Canvas>)", content));
         picture = Renderer::capture();
+        Platform::window().present(Renderer::takeChangedAreas());
+    }
+
+    // Draws a frame and shows it, as the frame loop does. Says whether it had anything new to show.
+    static bool showFrame() {
+        const bool isNew = Renderer::drawFrame();
+        Platform::window().present(Renderer::takeChangedAreas());
+        return isNew;
     }
 
     // As three hexadecimal digits.
@@ -123,7 +132,7 @@ TEST_F(RendererTest, TextSurvivesTheGlyphAtlasFillingUp) {
     const Bitmap before = Renderer::capture();
     for (int size = 300; size < 312; ++size) {
         label.format.fontSize = static_cast<float>(size);
-        Renderer::drawFrame();
+        showFrame();
     }
     label.format = original;
     EXPECT_TRUE(Renderer::capture().pixels == before.pixels);
@@ -132,12 +141,12 @@ TEST_F(RendererTest, TextSurvivesTheGlyphAtlasFillingUp) {
 TEST_F(RendererTest, AFrameDrawsOnlyWhatChangedAndMatchesAWholeOne) {
     draw(R"(<Image id="moved" size="100" pos="-200 300" color="#f00"/> <Label id="label" text="One" y="-300"/>
             <Image id="faded" size="100" pos="200 300" color="#0f0"/>)");
-    EXPECT_FALSE(Renderer::drawFrame()) << "nothing has changed";
+    EXPECT_FALSE(showFrame()) << "nothing has changed";
 
     find("moved").setLocalPosition({-150, 250, 0});
     find<Label>("label").setText("Two");
     find<Image>("faded").setAlpha(0.5F);
-    EXPECT_TRUE(Renderer::drawFrame());
+    EXPECT_TRUE(showFrame());
     const Bitmap drawnOver = Renderer::capture();
     Renderer::drawAnew();
     EXPECT_TRUE(Renderer::capture().pixels == drawnOver.pixels);
@@ -152,13 +161,13 @@ TEST_F(RendererTest, ASlowDriftIsShownOnceItComesToHalfAPixelAndExactlyOnceItSto
     Node& drifting = find("drifting");
     const float pixel = 1 / Canvas::pixelsPerUnit();
     drifting.setLocalPosition({0.3F * pixel, 0, 0});
-    EXPECT_FALSE(Renderer::drawFrame()) << "held back";
+    EXPECT_FALSE(showFrame()) << "held back";
     drifting.setLocalPosition({0.6F * pixel, 0, 0});
-    EXPECT_TRUE(Renderer::drawFrame()) << "it has come half a pixel from where it was shown";
+    EXPECT_TRUE(showFrame()) << "it has come half a pixel from where it was shown";
     drifting.setLocalPosition({0.9F * pixel, 0, 0});
     int framesDrawn = 0;
     for (int frame = 0; frame < 40; ++frame) {
-        framesDrawn += Renderer::drawFrame() ? 1 : 0;
+        framesDrawn += showFrame() ? 1 : 0;
     }
     EXPECT_EQ(framesDrawn, 1) << "put in its place after a while, and then left alone";
 }
@@ -178,7 +187,7 @@ TEST_F(RendererTest, AShadeFadingOverAStillScreenIsDrawnOverACopyOfItAndLooksAsI
     for (float alpha : {0.1F, 0.2F, 0.3F}) {
         shade.setAlpha(alpha);
         find("panel").setLocalPosition({0, 100 * alpha, 0});
-        EXPECT_TRUE(Renderer::drawFrame());
+        EXPECT_TRUE(showFrame());
     }
     expectAsIfWhole("fading");
 
@@ -186,22 +195,22 @@ TEST_F(RendererTest, AShadeFadingOverAStillScreenIsDrawnOverACopyOfItAndLooksAsI
     for (int frame = 0; frame < 3; ++frame) {
         shade.setAlpha(0.4F + 0.1F * static_cast<float>(frame));
         find("beneath").setLocalPosition({20.0F * static_cast<float>(frame), -300, 0});
-        Renderer::drawFrame();
+        showFrame();
     }
     expectAsIfWhole("moved beneath");
     shade.setAlpha(0.7F);
     find("beneath").setActive(false);
-    Renderer::drawFrame();
+    showFrame();
     expectAsIfWhole("gone from beneath");
 
     // A while of small changes alone, and then the shade fades again.
     for (int frame = 0; frame < 40; ++frame) {
         find("panel").setLocalPosition({static_cast<float>(frame % 2), 30, 0});
-        Renderer::drawFrame();
+        showFrame();
     }
     for (float alpha : {0.6F, 0.7F}) {
         shade.setAlpha(alpha);
-        Renderer::drawFrame();
+        showFrame();
     }
     expectAsIfWhole("fading again");
     picture = Renderer::capture();
@@ -220,7 +229,7 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatLiesBeneathItAndNothingElse) {
 TEST_F(RendererTest, APanelThatMovesOverAPictureItHidesShowsAsADrawingAnewWould) {
     draw(R"(<Image size="800" sprite="White" color="#f00"/> <Image id="panel" size="500" color="#00f"/>)");
     find("panel").setLocalPosition({60, -40, 0});
-    EXPECT_TRUE(Renderer::drawFrame());
+    EXPECT_TRUE(showFrame());
     const Bitmap drawnOver = Renderer::capture();
     Renderer::drawAnew();
     EXPECT_TRUE(Renderer::capture().pixels == drawnOver.pixels);

@@ -41,14 +41,6 @@ float pixelsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport, c
     return std::min(triangle, areaOf(overlapOf(boundsOf(corners, viewport), screen)));
 }
 
-bool isMuchDrawn(std::span<const Rect> changed, const Rect& screen) {
-    float drawn = 0;
-    for (const Rect& area : changed) {
-        drawn += areaOf(overlapOf(area, screen));
-    }
-    return drawn >= LEAST_SHARE_DRAWN * areaOf(screen);
-}
-
 bool isSameVertex(const Batcher::Vertex& one, const Batcher::Vertex& other) {
     return std::memcmp(&one, &other, sizeof(Batcher::Vertex)) == 0;
 }
@@ -139,11 +131,20 @@ bool StillPicture::isAlignedWith(const Recording& frame) const {
     return true;
 }
 
+bool StillPicture::isMostOf(std::span<const Rect> areas, Vec2 screenSize) {
+    const Rect screen = Rect::fromCorners(Vec2(0), screenSize);
+    float covered = 0;
+    for (const Rect& area : areas) {
+        covered += areaOf(overlapOf(area, screen));
+    }
+    return covered >= LEAST_SHARE_DRAWN * areaOf(screen);
+}
+
 bool StillPicture::isWorthKeeping(const Recording& frame, size_t vertices, std::span<const Rect> changed,
                                   Vec2 screenSize) {
     const Rect screen = Rect::fromCorners(Vec2(0), screenSize);
     const float screenPixels = areaOf(screen);
-    if (vertices == 0 || !isMuchDrawn(changed, screen)) {
+    if (vertices == 0 || !isMostOf(changed, screenSize)) {
         return false;
     }
     float held = 0;
@@ -158,7 +159,7 @@ bool StillPicture::isWorthKeeping(const Recording& frame, size_t vertices, std::
 }
 
 bool StillPicture::isLongUnused(std::span<const Rect> changed, Vec2 screenSize) {
-    unusedFrames = isMuchDrawn(changed, Rect::fromCorners(Vec2(0), screenSize)) ? 0 : unusedFrames + 1;
+    unusedFrames = isMostOf(changed, screenSize) ? 0 : unusedFrames + 1;
     return unusedFrames > MOST_UNUSED_FRAMES;
 }
 
@@ -190,6 +191,19 @@ void StillPicture::release() {
     held.runs.shrink_to_fit();
     held.vertices.shrink_to_fit();
     held.covers.shrink_to_fit();
+    picture.release();
+}
+
+void StillPicture::readyCopies(unsigned screen, IVec2 screenSize, bool isBackToo) {
+    picture.bind(screenSize);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.id());
+    glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (isBackToo) {
+        // The very pixel that the screen shows now.
+        copyTo(screen, {{Rect(0, 0, 1, 1)}});
+    }
     picture.release();
 }
 

@@ -26,6 +26,9 @@ public:
     static bool isWorthKeeping(const Batcher::Recording& frame, size_t vertices, std::span<const Rect> changed,
                                Vec2 screenSize);
 
+    // Whether the areas cover most of a screen of `screenSize`, so that drawing them costs about as much as all of it.
+    static bool isMostOf(std::span<const Rect> areas, Vec2 screenSize);
+
     // Counts the frames that draw too little of the screen for the picture to be of use, and says when it has gone
     // unused for long enough to be let go.
     bool isLongUnused(std::span<const Rect> changed, Vec2 screenSize);
@@ -39,6 +42,9 @@ public:
     // All of it from the framebuffer `source`, which shows the very shapes that it is to hold.
     void copyFrom(unsigned source) const;
     void release();
+    // Copies a pixel from the framebuffer `screen`, and if `isBackToo`, back again, in a picture of `screenSize` that
+    // it lets go of then: the software driver makes the code for a copy at the first, and takes its time.
+    void readyCopies(unsigned screen, IVec2 screenSize, bool isBackToo);
 
 private:
     Batcher::Recording held;
