@@ -148,6 +148,20 @@ TEST_F(PurchaseTest, ARefusedReceiptIsToldNotCreditedAndNotSentAgain) {
     EXPECT_EQ(serverCoins(), START_COINS);
 }
 
+TEST_F(PurchaseTest, ARecordRefusedAtStartUpIsToldOverTheMenu) {
+    playerId = signUp();
+    preferences().setString(IAP::UNLOGGED_PURCHASES, R"({"unlogged_purchases": {"a": "coins_small"}})");
+    spoil("addPurchase", "refusal");
+    launch();
+    settle();
+    EXPECT_THAT(dialogs(), ElementsAre("Alert Dialog"));
+    EXPECT_TRUE(shows("A test refused this command."));
+    choose("text:OK");
+    EXPECT_TRUE(shows("PLAY"));
+    EXPECT_EQ(pref(IAP::UNLOGGED_PURCHASES), std::nullopt);
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), serverCoins());
+}
+
 TEST_F(PurchaseTest, OneRecordThatTheServerRejectsHoldsUpNoOtherAndTheLastBalanceStands) {
     playerId = signUp();
     preferences().setString(IAP::UNLOGGED_PURCHASES,
