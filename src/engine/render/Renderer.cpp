@@ -68,6 +68,7 @@ public:
     }
 
     unsigned id() const { return isInWindow ? 0 : buffer.id(); }
+    int keptPixels() const { return buffer.pixels() + still.pixels(); }
 
     // The software driver makes machine code for each pair of framebuffers that it copies between, at the first copy,
     // and that takes tens of milliseconds. Where the screen is the window's own framebuffer, the copies of a still
@@ -314,6 +315,10 @@ bool drawScreen(Vec2 screenSize) {
         }
         screen.copyToWindow();
     } else if (isKept && !state().isCapturing) {
+        // A screen at rest has no use for the picture either, and it is as large as the screen.
+        if (!screen.still.shapes().vertices.empty() && screen.still.isLongUnused({}, screenSize)) {
+            screen.still.release();
+        }
         screen.readyCopies(IVec2(screenSize));
     }
     std::swap(screen.shown, screen.drawing);
@@ -400,6 +405,10 @@ std::vector<ScreenArea> takeChangedAreas() {
 
 int framesShown() {
     return state().framesShown;
+}
+
+int keptPixels() {
+    return state().screen.keptPixels();
 }
 
 int drawCalls() {

@@ -31,6 +31,9 @@ int framesShown();
 // How many draw calls the last frame took.
 int drawCalls();
 
+// How many pixels it keeps in pictures of the screen beside the window's own, each as much memory as a screen.
+int keptPixels();
+
 // For Camera.
 void drawCamera(const Camera& camera);
 

@@ -218,6 +218,23 @@ TEST_F(RendererTest, AShadeFadingOverAStillScreenIsDrawnOverACopyOfItAndLooksAsI
     expectColors({{{0, -300}, elsewhere}, {{0, 0}, "fff"}});
 }
 
+TEST_F(RendererTest, APictureOfWhatLiesUnderAShadeIsLetGoOnceTheScreenRests) {
+    draw(R"(<Image anchor="fill" sprite="White" color="#048"/> <Image anchor="fill" sprite="White" color="#4808"/>
+            <Label text="Shelves" y="300"/> <Image anchor="fill" sprite="White" color="#0f04"/>
+            <Image id="shade" anchor="fill" color="#0000"/>)");
+    const int screen = picture.width * picture.height;
+    EXPECT_EQ(Renderer::keptPixels(), 0) << "the window keeps its own picture";
+    for (float alpha : {0.1F, 0.2F}) {
+        find<Image>("shade").setAlpha(alpha);
+        showFrame();
+    }
+    EXPECT_EQ(Renderer::keptPixels(), screen);
+    for (int frame = 0; frame < 40; ++frame) {
+        EXPECT_FALSE(showFrame());
+    }
+    EXPECT_EQ(Renderer::keptPixels(), 0);
+}
+
 TEST_F(RendererTest, AnOpaquePanelHidesWhatLiesBeneathItAndNothingElse) {
     draw(R"(<Image size="600" sprite="White" color="#f00"/> <Image size="600" sprite="White" color="#f00" y="700"/>
             <CanvasGroup alpha="0.5"><Image size="600" color="#0f0"/></CanvasGroup>

@@ -15,6 +15,8 @@ public:
     explicit operator bool() const { return static_cast<bool>(framebuffer); }
     unsigned id() const { return framebuffer.id(); }
     IVec2 size() const { return bufferSize; }
+    // None once it is released.
+    int pixels() const { return framebuffer ? bufferSize.x * bufferSize.y : 0; }
 
 private:
     GlObject framebuffer;

@@ -159,7 +159,7 @@ bool StillPicture::isWorthKeeping(const Recording& frame, size_t vertices, std::
 }
 
 bool StillPicture::isLongUnused(std::span<const Rect> changed, Vec2 screenSize) {
-    unusedFrames = isMostOf(changed, screenSize) ? 0 : unusedFrames + 1;
+    unusedFrames = isMostOf(changed, screenSize) ? 0 : std::min(unusedFrames + 1, MOST_UNUSED_FRAMES + 1);
     return unusedFrames > MOST_UNUSED_FRAMES;
 }
 

@@ -42,6 +42,7 @@ public:
     // All of it from the framebuffer `source`, which shows the very shapes that it is to hold.
     void copyFrom(unsigned source) const;
     void release();
+    int pixels() const { return picture.pixels(); }
     // Copies a pixel from the framebuffer `screen`, and if `isBackToo`, back again, in a picture of `screenSize` that
     // it lets go of then: the software driver makes the code for a copy at the first, and takes its time.
     void readyCopies(unsigned screen, IVec2 screenSize, bool isBackToo);
