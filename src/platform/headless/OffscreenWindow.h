@@ -32,8 +32,6 @@ public:
     std::string clipboardText() const override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
     void makeContextCurrent() override;
-    // Its surface is a single buffer, which nothing but drawing changes.
-    bool keepsPicture() const override { return surface != nullptr; }
     void present(std::span<const ScreenArea> changed) override;
 
 private:
