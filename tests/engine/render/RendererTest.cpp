@@ -223,16 +223,17 @@ TEST_F(RendererTest, APictureOfWhatLiesUnderAShadeIsLetGoOnceTheScreenRests) {
             <Label text="Shelves" y="300"/> <Image anchor="fill" sprite="White" color="#0f04"/>
             <Image id="shade" anchor="fill" color="#0000"/>)");
     const int screen = picture.width * picture.height;
-    EXPECT_EQ(Renderer::keptPixels(), 0) << "the window keeps its own picture";
+    // Where the window doesn't keep its own picture, one is kept for it.
+    const int window = Renderer::keptPixels();
     for (float alpha : {0.1F, 0.2F}) {
         find<Image>("shade").setAlpha(alpha);
         showFrame();
     }
-    EXPECT_EQ(Renderer::keptPixels(), screen);
+    EXPECT_EQ(Renderer::keptPixels(), window + screen);
     for (int frame = 0; frame < 40; ++frame) {
         EXPECT_FALSE(showFrame());
     }
-    EXPECT_EQ(Renderer::keptPixels(), 0);
+    EXPECT_EQ(Renderer::keptPixels(), window);
 }
 
 TEST_F(RendererTest, AnOpaquePanelHidesWhatLiesBeneathItAndNothingElse) {
