@@ -90,6 +90,9 @@ public:
     // Whether framebuffer 0 still holds the last frame when the next one begins, so that a frame can draw only what
     // has changed, straight into it. Known once the context is current.
     virtual bool keepsPicture() const { return false; }
+    // Whether framebuffer 0, though not to be drawn in, keeps what is copied into it until it is copied over, so that
+    // a frame that is drawn elsewhere need copy only what changed.
+    virtual bool keepsCopies() const { return false; }
     // Shows the frame. A window that keeps its picture shows anew only the areas `changed`, in pixels; any other
     // shows all of it.
     virtual void present(std::span<const ScreenArea> changed) = 0;

@@ -84,15 +84,24 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    // Into the window's own framebuffer, for it to be presented.
+    // Into the window's own framebuffer, for it to be presented: all of it, or where a window keeps what it is given,
+    // the areas drawn in this frame.
     void copyToWindow() const {
         if (isInWindow) {
             return;
         }
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, buffer.id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, bufferSize.x, bufferSize.y, 0, 0, bufferSize.x, bufferSize.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        const auto copy = [](const ScreenArea& area) {
+            glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, area.x, area.y,
+                              area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        };
+        if (Platform::window().keepsCopies()) {
+            std::ranges::for_each(unshown, copy);
+        } else {
+            copy({0, 0, bufferSize.x, bufferSize.y});
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 

@@ -18,10 +18,12 @@ void OffscreenWindow::resize(int width, int height, int notchHeight) {
     options.width = width;
     options.height = height;
     options.notchHeight = notchHeight;
-    if (surface) {
-        surface->openWindow(width, height); // an offscreen surface can't change its size
-    }
     push({.type = WindowEvent::Type::RESIZED});
+    if (surface) {
+        // An offscreen surface can't change its size, and a new one starts blank.
+        surface->openWindow(width, height);
+        push({.type = WindowEvent::Type::EXPOSED});
+    }
 }
 
 float OffscreenWindow::dpi() const {

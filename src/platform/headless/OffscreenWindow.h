@@ -32,6 +32,9 @@ public:
     std::string clipboardText() const override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
     void makeContextCurrent() override;
+    // Its surface is a single buffer, which nothing but a copy changes. Drawn in, it would blend in another pixel
+    // format than the pictures that tests and the gallery take.
+    bool keepsCopies() const override { return surface != nullptr; }
     void present(std::span<const ScreenArea> changed) override;
 
 private:
