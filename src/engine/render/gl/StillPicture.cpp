@@ -5,7 +5,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace brackwell {
 namespace {
@@ -42,7 +41,7 @@ float pixelsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport, c
 }
 
 bool isSameVertex(const Batcher::Vertex& one, const Batcher::Vertex& other) {
-    return std::memcmp(&one, &other, sizeof(Batcher::Vertex)) == 0;
+    return one.clipPosition == other.clipPosition && one.uv == other.uv && one.color == other.color;
 }
 
 } // namespace
