@@ -243,9 +243,20 @@ void drawAreas(std::vector<Rect>& areas, const Batcher::Recording& recording) {
     finishPass();
 }
 
+bool isWithin(std::span<const Rect> inner, std::span<const Rect> outer) {
+    return std::ranges::all_of(inner, [&](const Rect& area) {
+        return std::ranges::any_of(outer, [&](const Rect& bound) {
+            return glm::all(glm::lessThanEqual(bound.min(), area.min())) &&
+                   glm::all(glm::lessThanEqual(area.max(), bound.max()));
+        });
+    });
+}
+
 // How many of the frame's first vertices the screen's still picture holds, made or brought up to date where that is
-// worth it. Leaves the screen bound.
-size_t holdStill(Screen& screen, std::span<const Rect> areas, Vec2 screenSize) {
+// worth it. What it must show anew is drawn on the screen and copied from there, since a driver may sample a texture a
+// level apart in a framebuffer of its own: so the frame's `areas` grow to take in where that was. Leaves the screen
+// bound.
+size_t holdStill(Screen& screen, std::vector<Rect>& areas, Vec2 screenSize) {
     StillPicture& still = screen.still;
     if (still.isLongUnused(areas, screenSize)) {
         still.release();
@@ -267,16 +278,25 @@ size_t holdStill(Screen& screen, std::span<const Rect> areas, Vec2 screenSize) {
     }
     Batcher::Recording shapes = firstOf(screen.drawing, held);
     std::vector<Rect> changed = changedAreas(*shown, shapes);
+    const Rect whole = Rect::fromCorners(Vec2(0), screenSize);
+    still.bind(IVec2(screenSize));
     if (shown == &screen.shown && StillPicture::isMostOf(changed, screenSize)) {
         // The screen shows them under much else, so they are quicker drawn whole than copied and mended.
-        changed = {Rect::fromCorners(Vec2(0), screenSize)};
+        changed = {whole};
     } else if (shown == &screen.shown) {
         // It shows them with a little more over them.
-        still.bind(IVec2(screenSize));
-        still.copyFrom(screen.id());
+        still.copyFrom(screen.id(), {{whole}});
     }
-    still.bind(IVec2(screenSize));
-    drawAreas(changed, shapes);
+    if (!changed.empty()) {
+        if (!isWithin(changed, areas)) {
+            areas = {whole};
+            screen.unshown.push_back({0, 0, static_cast<int>(whole.width), static_cast<int>(whole.height)});
+        }
+        std::vector<Rect> drawn = changed;
+        glBindFramebuffer(GL_FRAMEBUFFER, screen.id());
+        drawAreas(drawn, shapes);
+        still.copyFrom(screen.id(), changed);
+    }
     still.hold(std::move(shapes));
     glBindFramebuffer(GL_FRAMEBUFFER, screen.id());
     return held;

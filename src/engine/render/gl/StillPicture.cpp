@@ -166,9 +166,11 @@ void StillPicture::bind(IVec2 pictureSize) {
     picture.bind(pictureSize);
 }
 
-void StillPicture::copyTo(unsigned target, std::span<const Rect> areas) const {
+namespace {
+
+void copy(unsigned source, unsigned target, std::span<const Rect> areas) {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     for (const Rect& area : areas) {
         const IVec2 min = area.min();
@@ -177,12 +179,14 @@ void StillPicture::copyTo(unsigned target, std::span<const Rect> areas) const {
     }
 }
 
-void StillPicture::copyFrom(unsigned source) const {
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.id());
-    const IVec2 size = picture.size();
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+} // namespace
+
+void StillPicture::copyTo(unsigned target, std::span<const Rect> areas) const {
+    copy(picture.id(), target, areas);
+}
+
+void StillPicture::copyFrom(unsigned source, std::span<const Rect> areas) const {
+    copy(source, picture.id(), areas);
 }
 
 void StillPicture::release() {

@@ -39,8 +39,8 @@ public:
     void hold(Batcher::Recording shapes) { held = std::move(shapes); }
     // Into the framebuffer `target`, where `areas` are, as it is. The scissor test is left off.
     void copyTo(unsigned target, std::span<const Rect> areas) const;
-    // All of it from the framebuffer `source`, which shows the very shapes that it is to hold.
-    void copyFrom(unsigned source) const;
+    // From the framebuffer `source`, where `areas` are, which show there the very shapes that it is to hold.
+    void copyFrom(unsigned source, std::span<const Rect> areas) const;
     void release();
     int pixels() const { return picture.pixels(); }
     // Copies a pixel from the framebuffer `screen`, and if `isBackToo`, back again, in a picture of `screenSize` that
