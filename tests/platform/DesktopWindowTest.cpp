@@ -98,19 +98,7 @@ void fill(const ScreenArea& area, float red, float green, float blue) {
 }
 
 // A real window drawn by the software renderer, which keeps its picture between frames.
-class KeptPictureTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(startDisplay());
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        platform.emplace(PlatformOptions{.dataFolder = folder.path()});
-        Platform::window().makeContextCurrent();
-        ASSERT_TRUE(Platform::window().keepsPicture());
-    }
-
-    const TemporaryFolder folder;
-    std::optional<DesktopPlatform> platform;
-};
+using KeptPictureTest = SoftwareWindowTest;
 
 TEST_F(KeptPictureTest, OnlyTheAreasThatChangedAreShown) {
     Window& window = Platform::window();

@@ -1,10 +1,15 @@
 // For the few tests that open a real window: an X server without a screen, and a hand on the mouse and keyboard.
 #pragma once
 
+#include "platform/Platform.h"
+#include "platform/TemporaryFolder.h"
+#include "platform/desktop/DesktopPlatform.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace brackwell {
@@ -25,5 +30,20 @@ inline void startDisplay() {
 inline void actOnWindow(const std::string& commands) {
     EXPECT_EQ(std::system(("timeout 60 xdotool search --sync --name '^Quillory$' " + commands).c_str()), 0) << commands;
 }
+
+// A real window that the software renderer draws, which keeps its picture between frames.
+class SoftwareWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(startDisplay());
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        platform.emplace(PlatformOptions{.dataFolder = folder.path()});
+        Platform::window().makeContextCurrent();
+        ASSERT_TRUE(Platform::window().keepsPicture());
+    }
+
+    const TemporaryFolder folder;
+    std::optional<DesktopPlatform> platform;
+};
 
 } // namespace brackwell

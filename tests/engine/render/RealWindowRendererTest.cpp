@@ -4,8 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "platform/Platform.h"
-#include "platform/TemporaryFolder.h"
-#include "platform/desktop/DesktopPlatform.h"
 #include "support/Display.h"
 
 #include <optional>
@@ -15,14 +13,10 @@ namespace {
 
 // A real window drawn by the software renderer, which draws into the window's own picture: a framebuffer of ours may
 // sample a texture a level apart from it.
-class RealWindowRendererTest : public testing::Test {
+class RealWindowRendererTest : public SoftwareWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(startDisplay());
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        platform.emplace(PlatformOptions{.dataFolder = folder.path()});
-        Platform::window().makeContextCurrent();
-        ASSERT_TRUE(Platform::window().keepsPicture());
+        ASSERT_NO_FATAL_FAILURE(SoftwareWindowTest::SetUp());
         engine.emplace();
     }
 
@@ -32,8 +26,6 @@ protected:
         Platform::window().present(Renderer::takeChangedAreas());
     }
 
-    const TemporaryFolder folder;
-    std::optional<DesktopPlatform> platform;
     std::optional<Engine> engine;
 };
 
