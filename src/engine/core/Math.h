@@ -31,6 +31,12 @@ struct Rect {
     Vec2 max() const { return {x + width, y + height}; }
     Vec2 size() const { return {width, height}; }
     Vec2 center() const { return {x + width / 2, y + height / 2}; }
+    float area() const { return width * height; }
+    // Where the two overlap: empty, at the nearest corner, where they don't.
+    Rect overlapWith(const Rect& other) const {
+        const Vec2 corner = glm::max(min(), other.min());
+        return fromCorners(corner, glm::max(corner, glm::min(max(), other.max())));
+    }
     bool contains(Vec2 point) const {
         return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
     }

@@ -221,11 +221,6 @@ void drawView(View view, const std::vector<DrawEntry>& entries) {
     }
 }
 
-Rect overlapOf(const Rect& one, const Rect& other) {
-    const Vec2 min = glm::max(one.min(), other.min());
-    return Rect::fromCorners(min, glm::max(min, glm::min(one.max(), other.max())));
-}
-
 // Into the bound framebuffer, where the areas are, from the background up. They are left within the canvas.
 void drawAreas(std::vector<Rect>& areas, const Batcher::Recording& recording) {
     if (areas.empty()) {
@@ -236,7 +231,7 @@ void drawAreas(std::vector<Rect>& areas, const Batcher::Recording& recording) {
     for (Rect& area : areas) {
         setPixels(glScissor, area);
         clear(BACKGROUND);
-        area = overlapOf(area, canvas);
+        area = area.overlapWith(canvas);
     }
     state().batcher.play(recording, areas);
     glDisable(GL_SCISSOR_TEST);
@@ -321,7 +316,7 @@ bool drawScreen(Vec2 screenSize) {
     }
     if (!areas.empty()) {
         for (Rect& area : areas) {
-            area = overlapOf(area, whole);
+            area = area.overlapWith(whole);
             const IVec2 corner = area.min();
             const IVec2 size = area.size();
             screen.unshown.push_back({corner.x, corner.y, size.x, size.y});
@@ -334,7 +329,7 @@ bool drawScreen(Vec2 screenSize) {
             glEnable(GL_SCISSOR_TEST);
             const Rect canvas = rounded(Canvas::screenRect());
             for (Rect& area : areas) {
-                area = overlapOf(area, canvas);
+                area = area.overlapWith(canvas);
             }
             state().batcher.play(restOf(screen.drawing, still), areas);
             glDisable(GL_SCISSOR_TEST);

@@ -50,12 +50,8 @@ Rect unionOf(const Rect& one, const Rect& other) {
     return Rect::fromCorners(glm::min(one.min(), other.min()), glm::max(one.max(), other.max()));
 }
 
-float areaOf(const Rect& rect) {
-    return rect.width * rect.height;
-}
-
 float costOfJoining(const Rect& one, const Rect& other) {
-    return areaOf(unionOf(one, other)) - areaOf(one) - areaOf(other);
+    return unionOf(one, other).area() - one.area() - other.area();
 }
 
 } // namespace

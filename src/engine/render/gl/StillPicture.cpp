@@ -18,15 +18,6 @@ constexpr float LEAST_SHARE_DRAWN = 0.75F;
 // A picture that no frame has had a use for in this long is let go, since it takes as much memory as the screen.
 constexpr int MOST_UNUSED_FRAMES = 30;
 
-float areaOf(const Rect& rect) {
-    return rect.width * rect.height;
-}
-
-Rect overlapOf(const Rect& one, const Rect& other) {
-    const Vec2 min = glm::max(one.min(), other.min());
-    return Rect::fromCorners(min, glm::max(min, glm::min(one.max(), other.max())));
-}
-
 // The pixels that a triangle shades on a screen, within its bounds there.
 float pixelsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport, const Rect& screen) {
     Vec2 pixels[3];
@@ -37,7 +28,7 @@ float pixelsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport, c
     const Vec2 one = pixels[1] - pixels[0];
     const Vec2 other = pixels[2] - pixels[0];
     const float triangle = std::abs(one.x * other.y - one.y * other.x) / 2;
-    return std::min(triangle, areaOf(overlapOf(boundsOf(corners, viewport), screen)));
+    return std::min(triangle, boundsOf(corners, viewport).overlapWith(screen).area());
 }
 
 bool isSameVertex(const Batcher::Vertex& one, const Batcher::Vertex& other) {
@@ -134,15 +125,15 @@ bool StillPicture::isMostOf(std::span<const Rect> areas, Vec2 screenSize) {
     const Rect screen = Rect::fromCorners(Vec2(0), screenSize);
     float covered = 0;
     for (const Rect& area : areas) {
-        covered += areaOf(overlapOf(area, screen));
+        covered += area.overlapWith(screen).area();
     }
-    return covered >= LEAST_SHARE_DRAWN * areaOf(screen);
+    return covered >= LEAST_SHARE_DRAWN * screen.area();
 }
 
 bool StillPicture::isWorthKeeping(const Recording& frame, size_t vertices, std::span<const Rect> changed,
                                   Vec2 screenSize) {
     const Rect screen = Rect::fromCorners(Vec2(0), screenSize);
-    const float screenPixels = areaOf(screen);
+    const float screenPixels = screen.area();
     if (vertices == 0 || !isMostOf(changed, screenSize)) {
         return false;
     }
