@@ -247,29 +247,86 @@ bool isWithin(std::span<const Rect> inner, std::span<const Rect> outer) {
     });
 }
 
+// Draws the still picture's `shapes` on the screen where `changed`, and copies them from there, since a driver may
+// sample a texture a level apart in a framebuffer of its own: so the frame's `areas` grow to take in where that was.
+void mendStill(Screen& screen, const Batcher::Recording& shapes, std::vector<Rect> changed, std::vector<Rect>& areas,
+               Vec2 screenSize) {
+    // Within the screen: a software driver takes its time to make the code for a copy that reaches past its edges.
+    const Rect whole = Rect::fromCorners(Vec2(0), screenSize);
+    for (Rect& area : changed) {
+        area = area.overlapWith(whole);
+    }
+    std::erase_if(changed, [](const Rect& area) { return area.area() <= 0; });
+    if (changed.empty()) {
+        return;
+    }
+    if (!isWithin(changed, areas)) {
+        areas = {whole};
+        screen.unshown.push_back({0, 0, static_cast<int>(whole.width), static_cast<int>(whole.height)});
+    }
+    std::vector<Rect> drawn = changed;
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.id());
+    drawAreas(drawn, shapes);
+    screen.still.copyFrom(screen.id(), changed);
+}
+
+// Where the screen shows more of the frame's first shapes than the still picture holds, as they are but for a little,
+// the picture is made anew from a copy of it: as when a dialog begins to open over what the last frame showed, which
+// is then not drawn again. Says how many vertices it holds then, or none.
+size_t holdFromScreen(Screen& screen, std::vector<Rect>& areas, Vec2 screenSize) {
+    StillPicture& still = screen.still;
+    const size_t onScreen = alikeVertices(screen.shown, screen.drawing, DRIFT_PIXELS);
+    if (onScreen <= still.shapes().vertices.size() || onScreen == screen.drawing.vertices.size() ||
+        !StillPicture::isWorthKeeping(screen.drawing, onScreen, areas, screenSize)) {
+        return 0;
+    }
+    Batcher::Recording shapes = firstOf(screen.drawing, onScreen);
+    const std::vector<Rect> changed = changedAreas(screen.shown, shapes);
+    if (!StillPicture::isLittleOf(changed, screenSize)) {
+        return 0;
+    }
+    still.bind(IVec2(screenSize));
+    still.copyFrom(screen.id(), {{Rect::fromCorners(Vec2(0), screenSize)}});
+    mendStill(screen, shapes, changed, areas, screenSize);
+    still.hold(std::move(shapes));
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.id());
+    return onScreen;
+}
+
 // How many of the frame's first vertices the screen's still picture holds, made or brought up to date where that is
-// worth it. What it must show anew is drawn on the screen and copied from there, since a driver may sample a texture a
-// level apart in a framebuffer of its own: so the frame's `areas` grow to take in where that was. Leaves the screen
-// bound.
+// worth it. What it must show anew is drawn on the screen and copied from there. Leaves the screen bound.
 size_t holdStill(Screen& screen, std::vector<Rect>& areas, Vec2 screenSize) {
     StillPicture& still = screen.still;
     if (still.isLongUnused(areas, screenSize)) {
         still.release();
         return 0;
     }
+    // One that is under the frame is kept as it is, though the screen shows more of the frame's shapes: what has come
+    // over it since may be about to change, as a dialog beneath one that opens may close.
     if (still.isUnder(screen.drawing)) {
         return still.shapes().vertices.size();
+    }
+    if (const size_t held = holdFromScreen(screen, areas, screenSize); held > 0) {
+        return held;
     }
     size_t held = still.shapes().vertices.size();
     // What the picture shows before it is brought up to date.
     const Batcher::Recording* shown = &still.shapes();
     if (!still.isAlignedWith(screen.drawing)) {
-        still.release();
-        held = sharedVertices(screen.shown, screen.drawing);
-        if (!StillPicture::isWorthKeeping(screen.drawing, held, areas, screenSize)) {
-            return 0;
+        // Where the frame begins with fewer of its shapes, as when something comes or goes beneath, the picture is
+        // mended where the rest of them were, unless that is most of it.
+        held = sharedVertices(still.shapes(), screen.drawing);
+        const bool isMendable =
+            held > 0 && StillPicture::isWorthKeeping(screen.drawing, held, areas, screenSize) &&
+            !StillPicture::isMostOf(changedAreas(still.shapes(), firstOf(screen.drawing, held)), screenSize);
+        if (!isMendable) {
+            still.release();
+            held = sharedVertices(screen.shown, screen.drawing);
+            if (!StillPicture::isWorthKeeping(screen.drawing, held, areas, screenSize)) {
+                return 0;
+            }
+            shown = &screen.shown;
         }
-        shown = &screen.shown;
     }
     Batcher::Recording shapes = firstOf(screen.drawing, held);
     std::vector<Rect> changed = changedAreas(*shown, shapes);
@@ -282,16 +339,7 @@ size_t holdStill(Screen& screen, std::vector<Rect>& areas, Vec2 screenSize) {
         // It shows them with a little more over them.
         still.copyFrom(screen.id(), {{whole}});
     }
-    if (!changed.empty()) {
-        if (!isWithin(changed, areas)) {
-            areas = {whole};
-            screen.unshown.push_back({0, 0, static_cast<int>(whole.width), static_cast<int>(whole.height)});
-        }
-        std::vector<Rect> drawn = changed;
-        glBindFramebuffer(GL_FRAMEBUFFER, screen.id());
-        drawAreas(drawn, shapes);
-        still.copyFrom(screen.id(), changed);
-    }
+    mendStill(screen, shapes, changed, areas, screenSize);
     still.hold(std::move(shapes));
     glBindFramebuffer(GL_FRAMEBUFFER, screen.id());
     return held;

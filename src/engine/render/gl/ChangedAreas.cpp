@@ -30,17 +30,6 @@ bool isColorAlike(const Batcher::Vertex& before, const Batcher::Vertex& after, f
     return true;
 }
 
-bool isAlike(const Batcher::Vertex& before, const Batcher::Vertex& after, const Rect& viewport, float allowance) {
-    if (before.uv != after.uv || !isColorAlike(before, after, allowance)) {
-        return false;
-    }
-    if (before.clipPosition == after.clipPosition) {
-        return true;
-    }
-    const Vec2 drift = glm::abs(pixelOf(before, viewport) - pixelOf(after, viewport));
-    return allowance > 0 && drift.x <= allowance && drift.y <= allowance;
-}
-
 // Drawing one more area costs about as much as this many pixels do.
 constexpr float PIXELS_PER_AREA = 32 * 32;
 // However scattered the changes, there are no more areas than this.
@@ -55,6 +44,17 @@ float costOfJoining(const Rect& one, const Rect& other) {
 }
 
 } // namespace
+
+bool isAlike(const Batcher::Vertex& before, const Batcher::Vertex& after, const Rect& viewport, float allowance) {
+    if (before.uv != after.uv || !isColorAlike(before, after, allowance)) {
+        return false;
+    }
+    if (before.clipPosition == after.clipPosition) {
+        return true;
+    }
+    const Vec2 drift = glm::abs(pixelOf(before, viewport) - pixelOf(after, viewport));
+    return allowance > 0 && drift.x <= allowance && drift.y <= allowance;
+}
 
 Rect boundsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport) {
     Vec2 min{std::numeric_limits<float>::max()};

@@ -26,6 +26,10 @@ struct HeldChanges {
 // comes to the allowance, never lagging further behind.
 HeldChanges changedAreasHoldingDrift(const Batcher::Recording& before, Batcher::Recording& after, float allowance);
 
+// Whether a corner is where it was, or has moved by no more than `allowance` pixels with its colour by no more than a
+// level of 255, where there is an allowance.
+bool isAlike(const Batcher::Vertex& before, const Batcher::Vertex& after, const Rect& viewport, float allowance);
+
 // What the corners cover, in pixels of the viewport.
 Rect boundsOf(std::span<const Batcher::Vertex> corners, const Rect& viewport);
 

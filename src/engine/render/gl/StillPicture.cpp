@@ -15,6 +15,8 @@ using Recording = Batcher::Recording;
 constexpr float LEAST_LAYERS_HELD = 2;
 // And the frame must draw at least this share of the screen.
 constexpr float LEAST_SHARE_DRAWN = 0.75F;
+// A copy of the screen is made into the picture where no more than this share of it must be mended.
+constexpr float MOST_SHARE_MENDED = 0.5F;
 // A picture that no frame has had a use for in this long is let go, since it takes as much memory as the screen.
 constexpr int MOST_UNUSED_FRAMES = 30;
 
@@ -57,6 +59,24 @@ size_t sharedVertices(const Recording& one, const Recording& other) {
         }
     }
     return shared;
+}
+
+size_t alikeVertices(const Recording& shown, const Recording& frame, float allowance) {
+    size_t alike = 0;
+    for (size_t run = 0; run < shown.runs.size() && run < frame.runs.size(); ++run) {
+        const Recording::Run& same = shown.runs[run];
+        const Recording::Run& now = frame.runs[run];
+        if (same.brush != now.brush || same.viewport != now.viewport || same.count != now.count) {
+            break;
+        }
+        for (size_t corner = alike; corner < alike + same.count; ++corner) {
+            if (!isAlike(shown.vertices[corner], frame.vertices[corner], same.viewport, allowance)) {
+                return alike;
+            }
+        }
+        alike += same.count;
+    }
+    return alike;
 }
 
 // A cover's two triangles.
@@ -121,13 +141,25 @@ bool StillPicture::isAlignedWith(const Recording& frame) const {
     return true;
 }
 
-bool StillPicture::isMostOf(std::span<const Rect> areas, Vec2 screenSize) {
+namespace {
+
+float shareOf(std::span<const Rect> areas, Vec2 screenSize) {
     const Rect screen = Rect::fromCorners(Vec2(0), screenSize);
     float covered = 0;
     for (const Rect& area : areas) {
         covered += area.overlapWith(screen).area();
     }
-    return covered >= LEAST_SHARE_DRAWN * screen.area();
+    return covered / screen.area();
+}
+
+} // namespace
+
+bool StillPicture::isMostOf(std::span<const Rect> areas, Vec2 screenSize) {
+    return shareOf(areas, screenSize) >= LEAST_SHARE_DRAWN;
+}
+
+bool StillPicture::isLittleOf(std::span<const Rect> areas, Vec2 screenSize) {
+    return shareOf(areas, screenSize) <= MOST_SHARE_MENDED;
 }
 
 bool StillPicture::isWorthKeeping(const Recording& frame, size_t vertices, std::span<const Rect> changed,

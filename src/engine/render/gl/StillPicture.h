@@ -28,6 +28,8 @@ public:
 
     // Whether the areas cover most of a screen of `screenSize`, so that drawing them costs about as much as all of it.
     static bool isMostOf(std::span<const Rect> areas, Vec2 screenSize);
+    // Whether they cover so little of it that a copy of the screen mended there is a picture as cheaply made as any.
+    static bool isLittleOf(std::span<const Rect> areas, Vec2 screenSize);
 
     // Counts the frames that draw too little of the screen for the picture to be of use, and says when it has gone
     // unused for long enough to be let go.
@@ -55,6 +57,10 @@ private:
 
 // How many vertices, from the start, two recordings have in common, in the same runs.
 size_t sharedVertices(const Batcher::Recording& one, const Batcher::Recording& other);
+// How many vertices, from the start, `frame` has in whole runs that are those of `shown`, with no corner moved by more
+// than `allowance` pixels nor its colour by more than a level, though a texture may have been painted over: what a
+// screen that shows `shown` shows but for a little.
+size_t alikeVertices(const Batcher::Recording& shown, const Batcher::Recording& frame, float allowance);
 // The runs and vertices of a recording before its vertex `count`, or from it on.
 Batcher::Recording firstOf(const Batcher::Recording& recording, size_t count);
 Batcher::Recording restOf(const Batcher::Recording& recording, size_t count);
