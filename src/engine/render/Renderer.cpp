@@ -15,6 +15,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace brackwell::Renderer {
@@ -27,6 +28,10 @@ constexpr float SCREEN_DEPTH = 10000;
 constexpr float DRIFT_PIXELS = 0.5F;
 // And where it has drifted for this many frames, or stopped short of the allowance, it is put exactly in its place.
 constexpr int MOST_HELD_FRAMES = 30;
+// But that waits while the screen is drawn nearly whole, and while it keeps a still picture, for as long as this at
+// most: it would then draw again all that lies beneath wherever anything had been held back, as a dialog opens or fades
+// in, for a difference of a level or half a pixel under it. Once the picture is let go, the screen rests.
+constexpr int MOST_HELD_FRAMES_UNDER_STILL = 300;
 // Frames that draw nothing, after which the copies of a still picture are readied: the start-up's first waits.
 constexpr int IDLE_FRAMES_BEFORE_READYING = 3;
 
@@ -352,13 +357,27 @@ bool drawScreen(Vec2 screenSize) {
     const bool isKept = screen.bind(IVec2(screenSize)) && !isStale;
     const Rect whole = Rect::fromCorners(Vec2(0), screenSize);
     std::vector<Rect> areas{whole};
-    if (isKept && (state().isCapturing || screen.heldFrames >= MOST_HELD_FRAMES)) {
+    const bool isStillKept = !screen.still.shapes().vertices.empty();
+    const int mostHeldFrames = isStillKept ? MOST_HELD_FRAMES_UNDER_STILL : MOST_HELD_FRAMES;
+    const bool isExactDue = state().isCapturing || screen.heldFrames >= mostHeldFrames;
+    if (isKept && isExactDue && (state().isCapturing || isStillKept)) {
         areas = changedAreas(screen.shown, screen.drawing);
         screen.heldFrames = 0;
     } else if (isKept) {
+        // An exact comparison that is due waits only where the screen is drawn nearly whole anyway.
+        std::optional<Batcher::Recording> asDrawn;
+        if (isExactDue) {
+            asDrawn = screen.drawing;
+        }
         HeldChanges changes = changedAreasHoldingDrift(screen.shown, screen.drawing, DRIFT_PIXELS);
-        areas = std::move(changes.areas);
-        screen.heldFrames = changes.heldCount > 0 ? screen.heldFrames + 1 : 0;
+        if (asDrawn && !StillPicture::isMostOf(changes.areas, screenSize)) {
+            screen.drawing = std::move(*asDrawn);
+            areas = changedAreas(screen.shown, screen.drawing);
+            screen.heldFrames = 0;
+        } else {
+            areas = std::move(changes.areas);
+            screen.heldFrames = changes.heldCount > 0 ? screen.heldFrames + 1 : 0;
+        }
     } else {
         screen.still.release();
     }
