@@ -236,6 +236,22 @@ TEST_F(RendererTest, APictureOfWhatLiesUnderAShadeIsLetGoOnceTheScreenRests) {
     EXPECT_EQ(Renderer::keptPixels(), window);
 }
 
+TEST_F(RendererTest, DriftHeldUnderAFadingShadeIsPutInItsPlaceOnceTheScreenRests) {
+    draw(
+        R"(<Image anchor="fill" sprite="White" color="#048"/> <Image id="glow" size="300" sprite="White" color="#4808"/>
+            <Image anchor="fill" sprite="White" color="#0f04"/> <Image id="shade" anchor="fill" color="#0000"/>)");
+    find("glow").setLocalPosition({0.3F / Canvas::pixelsPerUnit(), 0, 0});
+    for (int frame = 0; frame < 45; ++frame) {
+        find<Image>("shade").setAlpha(0.01F * static_cast<float>(frame + 1));
+        EXPECT_TRUE(showFrame());
+    }
+    int framesDrawn = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+        framesDrawn += showFrame() ? 1 : 0;
+    }
+    EXPECT_EQ(framesDrawn, 1) << "put in its place, and then left alone";
+}
+
 TEST_F(RendererTest, AnOpaquePanelHidesWhatLiesBeneathItAndNothingElse) {
     draw(R"(<Image size="600" sprite="White" color="#f00"/> <Image size="600" sprite="White" color="#f00" y="700"/>
             <CanvasGroup alpha="0.5"><Image size="600" color="#0f0"/></CanvasGroup>
