@@ -37,7 +37,13 @@ Engine::~Engine() {
 
 void Engine::run() {
     Clock& clock = Platform::clock();
+    // Says whether the sleep ended before `due`, as it does when a transfer has finished.
+    const auto wakesEarly = [&clock](double due) {
+        clock.sleep(due - clock.realSeconds());
+        return clock.realSeconds() < due;
+    };
     double frameDue = clock.realSeconds();
+    bool isEarly = false;
     while (!isQuitAsked) {
         step(Drawing::ON);
         if (paused && !isQuitAsked) {
@@ -45,9 +51,17 @@ void Engine::run() {
                                                                       : PAUSED_NAP_SECONDS);
         }
         // Counted from when the last frame was due, so that oversleeping doesn't add up; but lost time isn't made up.
-        const double now = clock.realSeconds();
-        frameDue = std::max(frameDue + frameSeconds, now);
-        clock.sleep(frameDue - now);
+        const bool mayRunEarly = !isEarly;
+        if (mayRunEarly) {
+            frameDue = std::max(frameDue + frameSeconds, clock.realSeconds());
+        }
+        // A reply that comes in meanwhile is handled at once, in a frame of its own, rather than up to a frame later;
+        // the frame that was due still comes, so that nothing that moves skips a step. One such frame between two
+        // that were due is enough.
+        isEarly = wakesEarly(frameDue);
+        while (isEarly && !mayRunEarly) {
+            isEarly = wakesEarly(frameDue);
+        }
     }
 }
 

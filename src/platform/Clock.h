@@ -14,6 +14,7 @@ public:
     // Seconds since 1970-01-01 00:00 UTC, as the device's owner has set them.
     virtual double wallSeconds() const = 0;
 
+    // May end early, when something has come in that is best handled at once.
     virtual void sleep(double seconds) = 0;
 };
 

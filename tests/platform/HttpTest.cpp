@@ -1,4 +1,5 @@
 #include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/SystemClock.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
@@ -55,11 +56,16 @@ TEST_F(HttpTest, PostsBodiesFormsAndHeaders) {
     EXPECT_EQ(missing->error(), "");
 }
 
-// The frame loop's wait is spent on the sockets, so that a reply is ready at the next frame.
+// The frame loop's wait is spent on the sockets, and ends when a reply is in, for a frame to handle it at once.
 TEST_F(HttpTest, AnExchangeGoesOnWhileTheFrameLoopSleeps) {
     auto& http = static_cast<CurlHttp&>(Platform::http());
     const auto transfer = http.send({.method = HttpRequest::Method::POST, .url = address + "/echo", .body = "x"});
-    http.sleep(1);
+    const SystemClock stopwatch;
+    http.sleep(10);
+    EXPECT_LT(stopwatch.realSeconds(), 5);
+    // Only once: a reply that has not yet been told doesn't cut the next sleep short.
+    http.sleep(0.05);
+    EXPECT_GE(stopwatch.realSeconds(), 0.05);
     EXPECT_FALSE(transfer->isDone());
     http.poll();
     ASSERT_TRUE(transfer->isDone());

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace brackwell {
 
@@ -21,6 +22,8 @@ std::unique_ptr<HttpTransfer> CurlHttp::send(const HttpRequest& request) {
 }
 
 void CurlHttp::poll() {
+    // What has finished is told now.
+    untold = 0;
     while (isBusy() && !device.isNetworkReachable()) {
         pool->running.begin()->second->finish(CURLE_COULDNT_CONNECT);
     }
@@ -50,6 +53,10 @@ void CurlHttp::sleep(double seconds) {
         curl_multi_poll(pool->multi.get(), nullptr, 0, static_cast<int>(std::ceil(left * 1000)), nullptr);
         int running = 0;
         curl_multi_perform(pool->multi.get(), &running);
+        const int finished = static_cast<int>(pool->running.size()) - running;
+        if (std::exchange(untold, finished) < finished) {
+            return;
+        }
     }
 }
 

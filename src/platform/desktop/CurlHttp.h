@@ -18,13 +18,15 @@ public:
     bool isBusy() const override;
     void waitUntilIdle(double seconds) override;
     // Sleeps for `seconds`, moving transfers along whenever their sockets are ready, so that each step of a connection
-    // needn't wait for a frame of its own. What they finish is told at the next poll, as ever.
+    // needn't wait for a frame of its own. Ends as soon as one of them finishes, which is told at the next poll.
     void sleep(double seconds);
 
 private:
     const Device& device;
     std::string extraCertificateFile;
     std::shared_ptr<CurlPool> pool;
+    // Transfers that have finished since the last poll, as the last sleep found them.
+    int untold = 0;
 };
 
 } // namespace brackwell

@@ -15,7 +15,7 @@ public:
     double wallSeconds() const override;
     void sleep(double seconds) override;
 
-    // What a sleep does in place of nothing, for as long as it lasts.
+    // What a sleep does in place of nothing, for as long as it lasts or until it returns.
     std::function<void(double seconds)> meanwhile;
 
 private:
