@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
@@ -53,6 +54,10 @@ void Loading::update() {
     }
     if (isVisible()) {
         movePencil();
+    }
+    // What the curtain will uncover is readied while it is fully down, in frames that have little else to do.
+    if (isVisible() && covered->alpha == 0) {
+        Renderer::readyHidden(covered->node());
     }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Batcher.h"
@@ -10,6 +12,7 @@
 #include "engine/render/gl/StillPicture.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/Label.h"
 #include "platform/Platform.h"
 
 #include <GLES3/gl3.h>
@@ -34,6 +37,9 @@ constexpr int MOST_HELD_FRAMES = 30;
 constexpr int MOST_HELD_FRAMES_UNDER_STILL = 300;
 // Frames that draw nothing, after which the copies of a still picture are readied: the start-up's first waits.
 constexpr int IDLE_FRAMES_BEFORE_READYING = 3;
+// A frame readies what is hidden only if it has taken less than this so far. A step of it can take some milliseconds
+// (a page of sprites, the text of a screen), and the frame must still end well within its time.
+constexpr double READYING_BEFORE_SECONDS = 0.008;
 
 struct View {
     // Null for the window.
@@ -121,6 +127,8 @@ private:
 struct State {
     Batcher batcher;
     Screen screen;
+    // The node whose first frame is to be readied in this one.
+    Ref<Node> readying;
     // The views that are being drawn, innermost last.
     std::vector<View> views;
     // Also keeps a camera that sees its own output from drawing without end.
@@ -436,6 +444,46 @@ void asOuterPass(F draw) {
     state().isDrawing = !isOutermost;
 }
 
+bool hasTimeToSpare() {
+    return Platform::clock().realSeconds() - Time::realTime() < READYING_BEFORE_SECONDS;
+}
+
+// Paints the pictures and text under the node into a recording that is never played, as the frame that shows them
+// would, and uploads the textures that they use; a camera whose picture it shows draws that. Other graphics are left
+// alone, since drawing them may change what they show next. Done again in each frame that asks, which costs little
+// once the textures are up, and keeps them from being let go for want of use before the node is shown.
+void readyUnder(Node& hidden, Vec2 screen, const Mat4& worldToClip) {
+    if (!hasTimeToSpare()) {
+        return;
+    }
+    // Its children, since the node itself is what hides them.
+    std::vector<DrawEntry> entries;
+    for (const std::unique_ptr<Node>& child : hidden.children()) {
+        std::ranges::copy(DrawOrder::of(*child), std::back_inserter(entries));
+    }
+    drawShownTextures(entries);
+    if (!hasTimeToSpare()) {
+        return;
+    }
+    Batcher::Recording unseen;
+    state().batcher.recordInto(unseen, Rect::fromCorners(Vec2(0), screen));
+    Painter painter(state().batcher, worldToClip, screen);
+    for (const DrawEntry& entry : entries) {
+        if (entry.state.alpha > 0 && (dynamic_cast<Image*>(entry.drawer) || dynamic_cast<Label*>(entry.drawer))) {
+            painter.begin(entry.node->worldMatrix(), entry.state.tint.withAlpha(entry.state.tint.a * entry.state.alpha),
+                          entry.state.mask);
+            Scene::guarded([&] { entry.drawer->draw(painter); });
+        }
+    }
+    painter.flush();
+    state().batcher.stopRecording();
+    for (const Batcher::Recording::Run& run : unseen.runs) {
+        if (run.brush.texture && hasTimeToSpare()) {
+            run.brush.texture->bind();
+        }
+    }
+}
+
 } // namespace
 
 bool drawFrame() {
@@ -452,6 +500,9 @@ bool drawFrame() {
         drawView({nullptr, Rect::fromCorners(Vec2(0), screen), worldToClip, Color::clear(), &state().screen.drawing},
                  DrawOrder::ofScreen());
         isChanged = drawScreen(screen);
+        if (Node* const hidden = std::exchange(state().readying, {})) {
+            readyUnder(*hidden, screen, worldToClip);
+        }
     });
     state().drawCalls = state().batcher.takeDrawCalls();
     state().framesShown += isChanged ? 1 : 0;
@@ -460,6 +511,10 @@ bool drawFrame() {
 
 void drawAnew() {
     state().isScreenStale = true;
+}
+
+void readyHidden(Node& node) {
+    state().readying = &node;
 }
 
 void drawCamera(const Camera& camera) {

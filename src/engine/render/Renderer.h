@@ -10,6 +10,7 @@
 namespace brackwell {
 
 class Camera;
+class Node;
 
 namespace Renderer {
 
@@ -33,6 +34,11 @@ int drawCalls();
 
 // How many pixels it keeps in pictures of the screen beside the window's own, each as much memory as a screen.
 int keptPixels();
+
+// Readies the first frame of what lies under `node`, which is hidden now and soon shown whole (the menu beneath the
+// curtain): in time that frames have to spare, its text is painted and its pictures reach the GPU, which that frame
+// would otherwise wait for. Asked for again in each frame for as long as it is hidden. Nothing reaches the screen.
+void readyHidden(Node& node);
 
 // For Camera.
 void drawCamera(const Camera& camera);
