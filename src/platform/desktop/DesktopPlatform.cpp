@@ -12,13 +12,17 @@
 #include "platform/desktop/V4l2Camera.h"
 #include "platform/headless/SilentAudio.h"
 
+#include <future>
+
 namespace brackwell {
 
 DesktopPlatform::DesktopPlatform(const PlatformOptions& options) {
     auto& clock = Platform::install<Clock>(std::make_unique<SystemClock>());
     Platform::install<Device>(std::make_unique<DesktopDevice>(options));
+    // The sound device takes some milliseconds to open, and the window several times as long: side by side.
+    std::future<std::unique_ptr<OpenAlAudio>> opening = std::async(std::launch::async, &OpenAlAudio::openDevice);
     Platform::install<Window>(std::make_unique<DesktopWindow>(options));
-    if (auto audible = OpenAlAudio::openDevice()) {
+    if (auto audible = opening.get()) {
         Platform::install<Audio>(std::move(audible));
     } else {
         Platform::install<Audio>(std::make_unique<SilentAudio>(clock));
