@@ -89,6 +89,8 @@ int runProgram(int argc, char** argv, const std::string& introduction,
         fmt::print("{0}\n{1}", introduction, OPTIONS_HELP);
         return EXIT_SUCCESS;
     }
+    // Parsed while the program opens its window.
+    Templates::preload();
     try {
         return body(parseOptions(arguments));
     } catch (const std::invalid_argument& mistake) {

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 namespace brackwell {
@@ -14,6 +15,9 @@ class LineFinder {
 public:
     LineFinder(std::string_view xml, std::string_view file) : text(xml) {
         static std::set<std::string> fileNames;
+        // Templates may be parsing on a thread of their own meanwhile.
+        static std::mutex guard;
+        const std::scoped_lock lock(guard);
         current = {*fileNames.emplace(file).first, 1};
     }
 

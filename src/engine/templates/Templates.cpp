@@ -6,6 +6,7 @@
 #include "engine/templates/TemplateStore.h"
 #include "engine/templates/TreeBuilder.h"
 
+#include <future>
 #include <unordered_map>
 
 namespace brackwell::Templates {
@@ -52,6 +53,11 @@ private:
 };
 
 } // namespace
+
+void preload() {
+    // Kept until the program ends, which waits for the thread if it is still reading.
+    static const std::future<void> reading = std::async(std::launch::async, [] { TemplateStore::get(); });
+}
 
 bool exists(std::string_view name) {
     return TemplateStore::get().find(name) != nullptr;

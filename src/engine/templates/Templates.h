@@ -10,6 +10,10 @@
 
 namespace brackwell::Templates {
 
+// Reads and parses every template on a thread of its own, for a start-up that has something else to do meanwhile,
+// such as opening the window. Whatever first needs them waits for the rest.
+void preload();
+
 bool exists(std::string_view name);
 // Every template that stands on its own, which leaves out the pieces.
 std::vector<std::string> names();
