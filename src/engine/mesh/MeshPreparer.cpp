@@ -1,5 +1,6 @@
 #include "engine/mesh/MeshPreparer.h"
 
+#include "engine/core/Time.h"
 #include "engine/mesh/MeshGroup.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/render/Painter.h"
@@ -46,6 +47,11 @@ void MeshPreparer::draw(Painter& painter) {
     // A room's first frames are full already, with its upload and its first picture: they are not to share them with a
     // step of this, which makes machine code. It goes on once the room has gone.
     if (isDone || MeshGroup::liveCount() > 0) {
+        return;
+    }
+    // A step can hold its frame up for a few frames' time. It is taken just after a step of the ambient motion, so
+    // that the frames it holds up are those that would have had nothing new to show on a screen at rest.
+    if (Time::frameCount() % Time::AMBIENT_FRAMES != 1) {
         return;
     }
     painter.flush();

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/mesh/CameraRig.h"
 #include "engine/mesh/RayPicker.h"
 #include "engine/render/Camera.h"
@@ -84,8 +85,9 @@ TEST_F(MeshTest, APreparerShowsNothingWhileItReadiesTheDrawingOfMeshes) {
   <Image sprite="White" color="#ff0000/0.5" size="400 300"/>
 </Canvas>)");
     const std::vector<std::uint8_t> preparing = windowColors();
-    // Its programs, its buffers, its first picture and the four bands of its still, and a frame after it is done.
-    for (int frame = 0; frame < 8; ++frame) {
+    // Its programs, its buffers, its first picture and the four bands of its still, a step every few frames, and a
+    // frame after it is done.
+    for (int frame = 0; frame < 8 * Time::AMBIENT_FRAMES; ++frame) {
         step();
         EXPECT_EQ(preparing, windowColors()) << "frame " << frame;
     }
