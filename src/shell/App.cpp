@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 namespace brackwell::App {
@@ -82,15 +83,10 @@ PlatformOptions parseOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
-int runProgram(int argc, char** argv, const std::string& introduction,
-               const std::function<int(const PlatformOptions&)>& body) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (std::ranges::count(arguments, "--help") > 0) {
-        fmt::print("{0}\n{1}", introduction, OPTIONS_HELP);
-        return EXIT_SUCCESS;
-    }
-    // Parsed while the program opens its window.
-    Templates::preload();
+namespace {
+
+// Gives what `body` returns, or reports its failure.
+int runReporting(const std::vector<std::string>& arguments, const std::function<int(const PlatformOptions&)>& body) {
     try {
         return body(parseOptions(arguments));
     } catch (const std::invalid_argument& mistake) {
@@ -100,6 +96,24 @@ int runProgram(int argc, char** argv, const std::string& introduction,
         fmt::print(stderr, "{0}\n", failure.what());
         return EXIT_FAILURE;
     }
+}
+
+} // namespace
+
+int runProgram(int argc, char** argv, const std::string& introduction,
+               const std::function<int(const PlatformOptions&)>& body) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (std::ranges::count(arguments, "--help") > 0) {
+        fmt::print("{0}\n{1}", introduction, OPTIONS_HELP);
+        return EXIT_SUCCESS;
+    }
+    // Parsed while the program opens its window.
+    const std::future<void> parsing = Templates::preload();
+    const int status = runReporting(arguments, body);
+    // A program that fails before it needs them must not end while they are still read: the statics that the reading
+    // uses go with it.
+    parsing.wait();
+    return status;
 }
 
 void start() {

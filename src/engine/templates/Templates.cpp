@@ -54,9 +54,8 @@ private:
 
 } // namespace
 
-void preload() {
-    // Kept until the program ends, which waits for the thread if it is still reading.
-    static const std::future<void> reading = std::async(std::launch::async, [] { TemplateStore::get(); });
+std::future<void> preload() {
+    return std::async(std::launch::async, [] { TemplateStore::get(); });
 }
 
 bool exists(std::string_view name) {

@@ -5,14 +5,16 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
+#include <future>
 #include <string_view>
 #include <typeinfo>
 
 namespace brackwell::Templates {
 
 // Reads and parses every template on a thread of its own, for a start-up that has something else to do meanwhile,
-// such as opening the window. Whatever first needs them waits for the rest.
-void preload();
+// such as opening the window. Whatever first needs them waits for the rest. The future waits for the reading as it
+// goes, so it is to go before the program ends: the statics that the reading uses go then, while it may still run.
+[[nodiscard]] std::future<void> preload();
 
 bool exists(std::string_view name);
 // Every template that stands on its own, which leaves out the pieces.
