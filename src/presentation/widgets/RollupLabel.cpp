@@ -22,7 +22,9 @@ void RollupLabel::setValue(int64_t value, bool isImmediate) {
         setLabelValue(value);
         return;
     }
-    const auto seconds = static_cast<float>(glm::abs(static_cast<double>(value - displayed)) / ratePerSecond);
+    // In doubles, since a damaged balance may lie further from the shown one than 64 bits can count.
+    const double distance = static_cast<double>(value) - static_cast<double>(displayed);
+    const auto seconds = static_cast<float>(glm::abs(distance) / ratePerSecond);
     playByDirection(soundLoop, soundDownLoop);
     Tween::value(
         *this, 0, 1, [this](float progress) { setLabelValue(Common::lerp(rollupStartValue, target, progress)); },

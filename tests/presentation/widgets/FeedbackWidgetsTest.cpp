@@ -7,6 +7,8 @@
 #include "presentation/widgets/SlicedMeter.h"
 #include "support/EngineTest.h"
 
+#include <limits>
+
 namespace brackwell {
 namespace {
 
@@ -59,6 +61,19 @@ TEST_F(FeedbackWidgetsTest, ALowerNumberEndsACountAtOnceAndInSilence) {
     wait(1);
     EXPECT_EQ(counter.label->text(), "+5");
     EXPECT_THAT(takeSounds(), IsEmpty());
+}
+
+// A damaged reply may give a balance at either end of what 64 bits hold.
+TEST_F(FeedbackWidgetsTest, ACountBetweenTheFarthestNumbersEndsInTime) {
+    auto& counter = instantiate<RollupLabel>(R"(<Label script="RollupLabel" label="@self" doRollDown="true"/>)");
+    constexpr int64_t LEAST = std::numeric_limits<int64_t>::min();
+    constexpr int64_t MOST = std::numeric_limits<int64_t>::max();
+    for (const auto& [from, to] : {std::pair(int64_t{902'000}, LEAST), {LEAST, MOST}, {MOST, LEAST}}) {
+        counter.setValue(from, true);
+        counter.setValue(to);
+        wait(11);
+        EXPECT_EQ(counter.displayedValue(), to) << from << " to " << to;
+    }
 }
 
 TEST_F(FeedbackWidgetsTest, AButtonIsHeardOnlyWhileUsableEvenIfItsClickDestroysIt) {
