@@ -12,6 +12,12 @@ void keepLargeBlocksApart() {
 #endif
 }
 
+void shareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void giveBackFreePages() {
 #ifdef __GLIBC__
     malloc_trim(0);

@@ -8,6 +8,10 @@ namespace brackwell::Heap {
 // their own, and the memory of a texture that has been unloaded never goes back to the system.
 void keepLargeBlocksApart();
 
+// Threads that work beside the game's for a while at start-up would each be given a heap of their own, whose freed
+// memory the game's thread could never use again. To be called before any of them starts.
+void shareOneHeap();
+
 // Takes about a millisecond, so it is for a change of screen.
 void giveBackFreePages();
 

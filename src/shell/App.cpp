@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
+#include "platform/Heap.h"
 #include "platform/Platform.h"
 
 #include <fmt/core.h>
@@ -107,6 +108,7 @@ int runProgram(int argc, char** argv, const std::string& introduction,
         fmt::print("{0}\n{1}", introduction, OPTIONS_HELP);
         return EXIT_SUCCESS;
     }
+    Heap::shareOneHeap();
     // Parsed while the program opens its window.
     const std::future<void> parsing = Templates::preload();
     const int status = runReporting(arguments, body);
