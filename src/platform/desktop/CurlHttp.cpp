@@ -18,14 +18,7 @@ std::unique_ptr<HttpTransfer> CurlHttp::send(const HttpRequest& request) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         pool = std::make_shared<CurlPool>();
     }
-    auto transfer = std::make_unique<CurlTransfer>(pool, request, extraCertificateFile);
-    // Under way at once: the connection's first steps go out now, and the server takes its turn while the frame is
-    // drawn, rather than only once the frame loop next sleeps.
-    if (device.isNetworkReachable()) {
-        int running = 0;
-        curl_multi_perform(pool->multi.get(), &running);
-    }
-    return transfer;
+    return std::make_unique<CurlTransfer>(pool, request, extraCertificateFile);
 }
 
 void CurlHttp::poll() {
