@@ -14,5 +14,8 @@ public:
     brackwell::Rect viewRect;
 
 private:
+    // Also as it starts, so that the first picture is drawn at the size that it keeps: a component switched on by a
+    // task misses that frame's update.
+    void start() override { update(); }
     void update() override;
 };
