@@ -44,9 +44,16 @@ MeshPreparer::MeshPreparer() : page(std::make_shared<SamplePage>()) {}
 MeshPreparer::~MeshPreparer() = default;
 
 void MeshPreparer::draw(Painter& painter) {
+    // The software renderer spends some frames' time, in one piece, on the first smoothing of a still. A curtain eases
+    // into rolling away: by the third frame of the screen that it uncovers, past the two that draw it anew, it has yet
+    // to move a few pixels, and a pause goes unseen, where at rest on the screen it would cost frames.
+    if (++framesDrawn == 3) {
+        painter.flush();
+        MeshRenderer::readySmoothing();
+    }
     // A room's first frames are full already, with its upload and its first picture: they are not to share them with a
     // step of this, which makes machine code. It goes on once the room has gone.
-    if (isDone || MeshGroup::liveCount() > 0) {
+    if (!mayPrepare || isDone || MeshGroup::liveCount() > 0) {
         return;
     }
     // A step can hold its frame up for a few frames' time. It is taken just after a step of the ambient motion, so

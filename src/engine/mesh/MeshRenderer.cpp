@@ -174,6 +174,18 @@ void MeshRenderer::linkPrograms() {
     programs();
 }
 
+void MeshRenderer::readySmoothing() {
+    static bool isReady = false;
+    if (std::exchange(isReady, true)) {
+        return;
+    }
+    const TargetRestorer restorer;
+    // Of no power of two, as a room's still seldom is: the code differs for those.
+    RenderTexture sample(3, 3, STILL_SAMPLES);
+    sample.beginDrawing();
+    sample.endDrawing();
+}
+
 std::unique_ptr<MeshRenderer> MeshRenderer::sample(const Sprite& sprite) {
     auto sample = std::make_unique<MeshRenderer>();
     sample->shadowMapSize = SAMPLE_SHADOW_MAP_SIZE;

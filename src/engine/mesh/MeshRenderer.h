@@ -25,6 +25,9 @@ public:
     static std::unique_ptr<MeshRenderer> sample(const Sprite& sprite);
     // Compiles the shaders that every room shares, if no room has yet.
     static void linkPrograms();
+    // Has the driver make its code for smoothing a still, once in a run. The software renderer makes it at the first
+    // smoothing of any size, and takes tens of milliseconds: this is for a frame whose pause goes unseen.
+    static void readySmoothing();
 
     // Empty, for the caller to fill.
     Mesh& startNewMesh();

@@ -2,6 +2,7 @@
 
 #include "common/text/Text.h"
 #include "engine/core/Time.h"
+#include "engine/mesh/MeshPreparer.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/templates/Describe.h"
@@ -111,7 +112,7 @@ void MainMenu::update() {
 
     const bool isIdle = !Dialog::isShowing() && !Loading::isVisible() && !libraryView->isActive();
     idleSeconds = isIdle ? idleSeconds + Time::deltaTime() : 0;
-    libraryPreparer->setActive(idleSeconds >= IDLE_SECONDS_BEFORE_PREPARING);
+    libraryPreparer->mayPrepare = idleSeconds >= IDLE_SECONDS_BEFORE_PREPARING;
 }
 
 void MainMenu::refreshButtons() {

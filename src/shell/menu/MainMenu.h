@@ -18,6 +18,7 @@ class FriendAvatar;
 class Image;
 class Label;
 class LibraryViewUI;
+class MeshPreparer;
 class TextField;
 class TopCommon;
 
@@ -115,9 +116,9 @@ private:
     Time::AmbientHold ambientHold{isUnderDialog};
 
     Ref<CanvasGroup> pipkin;
-    // Readies the library's first pictures while it is active: only while the menu stands idle, so that nothing that
-    // a player watches waits for it.
-    Ref<Node> libraryPreparer;
+    // Readies the library's first pictures: only while the menu stands idle, so that nothing that a player watches
+    // waits for it, but for one step while the first curtain starts to roll away.
+    Ref<MeshPreparer> libraryPreparer;
     Ref<Node> home;
     Ref<Node> playerNameAvatarBox;
     Ref<FriendAvatar> friendAvatar;
