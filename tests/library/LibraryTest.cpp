@@ -1,4 +1,5 @@
 // The library as a player uses it, against the real server.
+#include "common/pictures/UICameraViewport.h"
 #include "library/LibraryViewUI.h"
 #include "library/room/LibraryView3D.h"
 #include "library/subjects/LibrarySubject.h"
@@ -280,6 +281,19 @@ TEST_F(LibraryTest, ClosingOrSwitchingWhileARoomLoadsLeavesNoRoomBehind) {
     EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(2, 37, 0));
     choose("node:Library Button");
     EXPECT_EQ(room(), "Fantasy 37");
+}
+
+// A room is switched on by a task, after the updates of its frame: its camera still keeps to its part of the screen
+// from the first frame on, so that the first picture is not drawn whole and then again.
+TEST_F(LibraryTest, ARoomsFirstFrameHasItsCameraInItsOwnPartOfTheScreen) {
+    launchToMenu();
+    const auto viewport = [] { return view().view3D->uiCameraViewport->viewportCamera->viewport; };
+    tap("node:Library Button");
+    ASSERT_TRUE(harness().stepUntil([] { return view().view3D && view().view3D->node().isActiveInHierarchy(); }));
+    const Rect first = viewport();
+    settle();
+    EXPECT_EQ(first, viewport());
+    EXPECT_LT(first.height, 1);
 }
 
 TEST_F(LibraryTest, ABalanceThatNamesNoSubjectStillOpensARoom) {
