@@ -76,6 +76,13 @@ TEST(ChangedAreasTest, CoverWhatChangedAndLittleElse) {
          [](auto& runs) { runs[0].corners.erase(runs[0].corners.begin()); },
          {{10, 10}},
          {{100, 100}, {180, 180}, {20, 150}, {150, 20}}},
+        {"a shape taken near the start of a run and another put near its end",
+         [](auto& runs) {
+             runs[0].corners.erase(runs[0].corners.begin());
+             runs[0].corners.insert(runs[0].corners.begin() + 1, {50, 150});
+         },
+         {{10, 10}, {50, 150}},
+         {{100, 100}, {180, 180}, {20, 150}, {150, 20}}},
         {"a run put between the others",
          [](auto& runs) { runs.insert(runs.begin() + 1, Shapes{Blend::ERASE, {{60, 60}}}); },
          {{60, 60}},

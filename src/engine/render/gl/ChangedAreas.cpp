@@ -32,6 +32,10 @@ bool isColorAlike(const Batcher::Vertex& before, const Batcher::Vertex& after, f
 
 // Drawing one more area costs about as much as this many pixels do.
 constexpr float PIXELS_PER_AREA = 32 * 32;
+// Where two triangles of a run differ, how many that came or went just before either are looked for, and how many
+// after them must be alike to show that the two runs are in step again.
+constexpr size_t MOST_TRIANGLES_SKIPPED = 12;
+constexpr size_t TRIANGLES_IN_STEP = 2;
 // However scattered the changes, there are no more areas than this.
 constexpr size_t MOST_AREAS = 24;
 
@@ -197,17 +201,65 @@ void addChanges(Areas& areas, const Triangles& before, const Triangles& after, f
     while (front + back < shared && !isMoved(oldCount - back - 3, nowCount - back - 3)) {
         back += 3;
     }
-    const std::span<const Batcher::Vertex> old = before.vertices.subspan(front, oldCount - front - back);
-    const std::span<const Batcher::Vertex> now = after.vertices.subspan(front, nowCount - front - back);
-    const size_t paired = std::min(old.size(), now.size());
-    for (size_t corner = 0; corner < paired; corner += 3) {
-        if (isMoved(front + corner, front + corner)) {
-            areas.add(old.subspan(corner, 3), viewport);
-            areas.add(now.subspan(corner, 3), viewport);
+    // Between them, triangles are paired in order, and where a pair differs, a few that came or went are looked for
+    // just ahead: so that a shape that comes and another that goes leave the shapes between them paired too.
+    const auto isAlikeAt = [&](size_t old, size_t now) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            if (!isAlike(before.vertices[old + corner], after.vertices[now + corner], viewport, allowance)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const size_t oldEnd = oldCount - back;
+    const size_t nowEnd = nowCount - back;
+    // Whether the triangles from the two places on are alike for a while, and not only by chance.
+    const auto isInStep = [&](size_t old, size_t now) {
+        for (size_t step = 0; step < TRIANGLES_IN_STEP * 3 && old + step < oldEnd && now + step < nowEnd; step += 3) {
+            if (!isAlikeAt(old + step, now + step)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    size_t old = front;
+    size_t now = front;
+    while (old < oldEnd && now < nowEnd) {
+        if (isAlikeAt(old, now)) {
+            isMoved(old, now);
+            old += 3;
+            now += 3;
+            continue;
+        }
+        size_t skip = 3;
+        for (; skip <= MOST_TRIANGLES_SKIPPED * 3; skip += 3) {
+            if (now + skip < nowEnd && isInStep(old, now + skip)) {
+                for (size_t came = now; came < now + skip; came += 3) {
+                    areas.add(after.vertices.subspan(came, 3), viewport);
+                    drawnAnew.push_back(came);
+                }
+                now += skip;
+                break;
+            }
+            if (old + skip < oldEnd && isInStep(old + skip, now)) {
+                areas.addTriangles(before.vertices.subspan(old, skip), viewport);
+                old += skip;
+                break;
+            }
+        }
+        if (skip > MOST_TRIANGLES_SKIPPED * 3) {
+            isMoved(old, now);
+            areas.add(before.vertices.subspan(old, 3), viewport);
+            areas.add(after.vertices.subspan(now, 3), viewport);
+            old += 3;
+            now += 3;
         }
     }
-    areas.addTriangles(old.subspan(paired), viewport);
-    areas.addTriangles(now.subspan(paired), viewport);
+    areas.addTriangles(before.vertices.subspan(old, oldEnd - old), viewport);
+    for (; now < nowEnd; now += 3) {
+        areas.add(after.vertices.subspan(now, 3), viewport);
+        drawnAnew.push_back(now);
+    }
     if (holding.held.empty() || drifted.empty()) {
         return;
     }
@@ -218,9 +270,6 @@ void addChanges(Areas& areas, const Triangles& before, const Triangles& after, f
         const bool isSameGroup =
             isJoined(after.vertices.subspan(triangle * 3, 3), after.vertices.subspan(triangle * 3 - 3, 3));
         groups[triangle] = groups[triangle - 1] + (isSameGroup ? 0 : 1);
-    }
-    for (size_t corner = front + paired; corner < front + now.size(); corner += 3) {
-        drawnAnew.push_back(corner);
     }
     std::vector<bool> isGroupDrawn(groups.empty() ? 0 : groups.back() + 1, false);
     for (const size_t corner : drawnAnew) {
