@@ -154,6 +154,7 @@ TEST(ChangedAreasTest, HoldingDriftPutsBackWhatBarelyChangedAndCoversTheRest) {
     };
     const auto firstCorners = [](const Recording& recording) {
         std::vector<std::pair<Vec4, std::uint8_t>> corners;
+        corners.reserve(6);
         for (size_t corner = 0; corner < 6; ++corner) {
             corners.emplace_back(recording.vertices[corner].clipPosition, recording.vertices[corner].color[0]);
         }
