@@ -85,13 +85,15 @@ void Loading::confirmedHide() {
     finishShowing();
     Sound::play("Roll Top Hide");
     pencilSharpeningSound = Sound::stop(pencilSharpeningSound);
-    roll(offscreenY(), Ease::IN_CUBIC, {this, &Loading::finishHiding});
+    // The roll's first step would show the curtain just where the frame that held the hide back showed it: so it is
+    // a frame on its way already, and the player sees what it uncovers a frame sooner.
+    roll(offscreenY(), Ease::IN_CUBIC, {this, &Loading::finishHiding}, Time::deltaTime());
 }
 
-void Loading::roll(float toY, Ease ease, Callback<> onComplete) {
+void Loading::roll(float toY, Ease ease, Callback<> onComplete, float elapsed) {
     Tween::stop(node());
     Tween::value(*this, rollTop->anchoredPosition().y, toY, [this](float y) { setRollTopY(y); },
-                 {.time = ROLL_SECONDS, .ease = ease, .onComplete = std::move(onComplete)});
+                 {.time = ROLL_SECONDS, .ease = ease, .elapsed = elapsed, .onComplete = std::move(onComplete)});
 }
 
 void Loading::setRollTopY(float y) {

@@ -49,7 +49,7 @@ private:
     void confirmedHide();
     void finishShowing() { isAnimatingShow = false; }
     void finishHiding() { rollTop->setActive(false); }
-    void roll(float toY, Ease ease, Callback<> onComplete);
+    void roll(float toY, Ease ease, Callback<> onComplete, float elapsed = 0);
     float offscreenY() const { return mainCanvasTransform->size().y; }
     void setRollTopY(float y);
     void movePencil();

@@ -70,7 +70,7 @@ Task<> run(Tracked& owner, std::shared_ptr<Running> tween, Motion motion, TweenO
     tween->step = motion.begin();
     tween->undoesWhenStopped = motion.undoesWhenStopped;
 
-    for (double elapsed = 0; elapsed < options.time - TIME_TOLERANCE; elapsed += Time::deltaTime()) {
+    for (double elapsed = options.elapsed; elapsed < options.time - TIME_TOLERANCE; elapsed += Time::deltaTime()) {
         tween->step(eased(options.ease, static_cast<float>(elapsed / options.time)));
         co_await nextFrame();
     }

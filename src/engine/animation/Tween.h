@@ -18,6 +18,8 @@ struct TweenOptions {
     float time = 1;
     Ease ease = Ease::OUT_EXPO;
     float delay = 0;
+    // Seconds of it that are over before it begins, for one that was held back: its first step is already on its way.
+    float elapsed = 0;
     // For positions and angles. The local position of a UI rectangle is here its anchored position.
     Space space = Space::LOCAL;
     Callback<> onComplete = {};

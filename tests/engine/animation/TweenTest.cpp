@@ -30,6 +30,17 @@ TEST_F(TweenTest, WaitsForItsDelayThenRunsForItsTimeAndEndsExactly) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, OneThatBeginsPartWayTakesItsFirstStepFromThereAndEndsThatMuchSooner) {
+    const Task<> tween = Tween::moveTo(
+        node, Vec3(100, 0, 0), {.time = 0.5f, .ease = Ease::LINEAR, .elapsed = 0.25f, .onComplete = countCompletion()});
+    EXPECT_NEAR(node.localPosition().x, 50, 0.01f);
+    step(14);
+    EXPECT_FALSE(tween.isDone());
+    step();
+    EXPECT_EQ(node.localPosition().x, 100);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenTest, ReplacesOnlyATweenThatChangesTheSameThing) {
     Tween::moveY(node, 100, {.time = 2, .onComplete = countCompletion()});
     Tween::scaleTo(node, Vec3(2), {.time = 0.5f, .ease = Ease::LINEAR});
