@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <link.h>
 
 namespace brackwell {
 namespace {
+
+bool isLoaded(const std::string& library) {
+    const auto hasName = [](dl_phdr_info* info, size_t /*size*/, void* name) {
+        return std::string(info->dlpi_name).find(*static_cast<const std::string*>(name)) != std::string::npos ? 1 : 0;
+    };
+    return dl_iterate_phdr(hasName, const_cast<std::string*>(&library)) != 0;
+}
 
 class HttpTest : public testing::Test {
 protected:
@@ -54,6 +62,13 @@ TEST_F(HttpTest, PostsBodiesFormsAndHeaders) {
     const auto missing = fetch({.url = address + "/missing"});
     EXPECT_EQ(missing->status(), 404);
     EXPECT_EQ(missing->error(), "");
+}
+
+// It and the libraries that it brings would make every start of the program slower.
+TEST_F(HttpTest, TheLibraryIsLoadedOnlyForTheFirstRequest) {
+    EXPECT_FALSE(isLoaded("/libcurl.so"));
+    EXPECT_EQ(fetch({.url = address + "/missing"})->status(), 404);
+    EXPECT_TRUE(isLoaded("/libcurl.so"));
 }
 
 // The frame loop's wait is spent on the sockets, and ends when a reply is in, for a frame to handle it at once.

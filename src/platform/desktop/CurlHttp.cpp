@@ -15,7 +15,7 @@ CurlHttp::CurlHttp(const Device& device, std::string extraCertificateFile)
 
 std::unique_ptr<HttpTransfer> CurlHttp::send(const HttpRequest& request) {
     if (!pool) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        curl().globalInit(CURL_GLOBAL_DEFAULT);
         pool = std::make_shared<CurlPool>();
     }
     return std::make_unique<CurlTransfer>(pool, request, extraCertificateFile);
@@ -31,8 +31,8 @@ void CurlHttp::poll() {
         return;
     }
     int remaining = 0;
-    curl_multi_perform(pool->multi.get(), &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(pool->multi.get(), &remaining)) {
+    curl().multiPerform(pool->multi.get(), &remaining);
+    while (const CURLMsg* message = curl().multiInfoRead(pool->multi.get(), &remaining)) {
         if (message->msg == CURLMSG_DONE) {
             pool->running.at(message->easy_handle)->finish(message->data.result);
         }
@@ -50,9 +50,9 @@ void CurlHttp::sleep(double seconds) {
             std::this_thread::sleep_for(std::chrono::duration<double>(left));
             return;
         }
-        curl_multi_poll(pool->multi.get(), nullptr, 0, static_cast<int>(std::ceil(left * 1000)), nullptr);
+        curl().multiPoll(pool->multi.get(), nullptr, 0, static_cast<int>(std::ceil(left * 1000)), nullptr);
         int running = 0;
-        curl_multi_perform(pool->multi.get(), &running);
+        curl().multiPerform(pool->multi.get(), &running);
         const int finished = static_cast<int>(pool->running.size()) - running;
         if (std::exchange(untold, finished) < finished) {
             return;
@@ -64,7 +64,7 @@ void CurlHttp::waitUntilIdle(double seconds) {
     constexpr int NAP_MILLISECONDS = 10;
     const SystemClock stopwatch;
     for (poll(); isBusy() && stopwatch.realSeconds() < seconds; poll()) {
-        curl_multi_poll(pool->multi.get(), nullptr, 0, NAP_MILLISECONDS, nullptr);
+        curl().multiPoll(pool->multi.get(), nullptr, 0, NAP_MILLISECONDS, nullptr);
     }
 }
 

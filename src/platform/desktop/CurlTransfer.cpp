@@ -12,7 +12,7 @@ constexpr long MAX_REDIRECTS = 8;
 
 template <class Value>
 void CurlTransfer::set(CURLoption option, Value value) {
-    curl_easy_setopt(handle.get(), option, value);
+    curl().easySetopt(handle.get(), option, value);
 }
 
 CurlTransfer::CurlTransfer(std::shared_ptr<CurlPool> sharedPool, const HttpRequest& request,
@@ -27,7 +27,7 @@ CurlTransfer::CurlTransfer(std::shared_ptr<CurlPool> sharedPool, const HttpReque
     set(CURLOPT_WRITEDATA, this);
     setSecurity(request.url, extraCertificateFile);
     setContent(request);
-    curl_multi_add_handle(pool->multi.get(), handle.get());
+    curl().multiAddHandle(pool->multi.get(), handle.get());
     pool->running[handle.get()] = this;
 }
 
@@ -45,7 +45,7 @@ void CurlTransfer::setSecurity(const std::string& url, const std::string& extraC
     if (!extraCertificateFile.empty()) {
         // The file takes the place of the system's bundle, so the system's certificates come from their folder.
         set(CURLOPT_CAINFO, extraCertificateFile.c_str());
-        set(CURLOPT_CAPATH, curl_version_info(CURLVERSION_NOW)->capath);
+        set(CURLOPT_CAPATH, curl().versionInfo(CURLVERSION_NOW)->capath);
     }
 }
 
@@ -55,9 +55,9 @@ void CurlTransfer::setContent(const HttpRequest& request) {
         set(CURLOPT_POSTFIELDS, sent.c_str());
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(sent.size()));
     }
-    headers.reset(curl_slist_append(nullptr, "Expect:")); // saves a round trip before a long body
+    headers.reset(curl().slistAppend(nullptr, "Expect:")); // saves a round trip before a long body
     for (const auto& [name, value] : request.headers) {
-        curl_slist_append(headers.get(), fmt::format("{0}: {1}", name, value).c_str());
+        curl().slistAppend(headers.get(), fmt::format("{0}: {1}", name, value).c_str());
     }
     set(CURLOPT_HTTPHEADER, headers.get());
 }
@@ -65,7 +65,7 @@ void CurlTransfer::setContent(const HttpRequest& request) {
 std::string CurlTransfer::encodeForm(const HttpRequest& request) const {
     const auto escaped = [this](const std::string& text) {
         const std::unique_ptr<char, decltype(&curl_free)> result(
-            curl_easy_escape(handle.get(), text.c_str(), static_cast<int>(text.size())), curl_free);
+            curl().easyEscape(handle.get(), text.c_str(), static_cast<int>(text.size())), curl().freeMemory);
         return std::string(result ? result.get() : "");
     };
     std::string form;
@@ -77,7 +77,7 @@ std::string CurlTransfer::encodeForm(const HttpRequest& request) const {
 
 int CurlTransfer::status() const {
     long code = 0;
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &code);
+    curl().easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &code);
     return static_cast<int>(code);
 }
 
@@ -95,14 +95,14 @@ float CurlTransfer::progress(CURLINFO doneBytes, CURLINFO totalBytes) const {
     }
     curl_off_t done = 0;
     curl_off_t total = 0;
-    curl_easy_getinfo(handle.get(), doneBytes, &done);
-    curl_easy_getinfo(handle.get(), totalBytes, &total);
+    curl().easyGetinfo(handle.get(), doneBytes, &done);
+    curl().easyGetinfo(handle.get(), totalBytes, &total);
     return total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0;
 }
 
 void CurlTransfer::finish(CURLcode result) {
     if (result != CURLE_OK) {
-        failure = errorDetail.front() != '\0' ? errorDetail.data() : curl_easy_strerror(result);
+        failure = errorDetail.front() != '\0' ? errorDetail.data() : curl().easyStrerror(result);
         received.clear(); // half a reply must not pass for one
     }
     hasEnded = true;
@@ -111,7 +111,7 @@ void CurlTransfer::finish(CURLcode result) {
 
 void CurlTransfer::leavePool() {
     if (pool->running.erase(handle.get()) > 0) {
-        curl_multi_remove_handle(pool->multi.get(), handle.get());
+        curl().multiRemoveHandle(pool->multi.get(), handle.get());
     }
 }
 

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "platform/Http.h"
-
-#include <curl/curl.h>
+#include "platform/desktop/CurlLibrary.h"
 
 #include <array>
 
@@ -13,7 +12,7 @@ class CurlTransfer;
 
 // The connections and the transfers on their way. The service and its transfers share it, so they may go in any order.
 struct CurlPool {
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl().multiInit(), curl().multiCleanup};
     std::map<CURL*, CurlTransfer*> running;
 };
 
@@ -44,13 +43,13 @@ private:
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
 
     std::shared_ptr<CurlPool> pool;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl().slistFreeAll};
     std::array<char, CURL_ERROR_SIZE> errorDetail{};
     std::string sent;
     std::string received;
     std::string failure;
     bool hasEnded = false;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl().easyInit(), curl().easyCleanup};
 };
 
 } // namespace brackwell

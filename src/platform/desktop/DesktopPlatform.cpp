@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/CurlLibrary.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopPictureChooser.h"
 #include "platform/desktop/DesktopShareSheet.h"
@@ -16,7 +17,7 @@
 
 namespace brackwell {
 
-DesktopPlatform::DesktopPlatform(const PlatformOptions& options) {
+DesktopPlatform::DesktopPlatform(const PlatformOptions& options) : httpLoading(CurlLibrary::preload()) {
     auto& clock = Platform::install<Clock>(std::make_unique<SystemClock>());
     Platform::install<Device>(std::make_unique<DesktopDevice>(options));
     // The sound device takes some milliseconds to open, and the window several times as long: side by side.

@@ -3,6 +3,8 @@
 
 #include "platform/PlatformOptions.h"
 
+#include <future>
+
 namespace brackwell {
 
 class DesktopPlatform {
@@ -12,6 +14,10 @@ public:
     ~DesktopPlatform();
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+private:
+    // The HTTP library, loaded while the window opens.
+    std::future<void> httpLoading;
 };
 
 } // namespace brackwell
