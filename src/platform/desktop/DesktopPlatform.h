@@ -16,7 +16,8 @@ public:
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
 private:
-    // The HTTP library, loaded while the window opens.
+    // Libraries loaded while the window opens.
+    std::future<void> driverLoading;
     std::future<void> httpLoading;
 };
 
