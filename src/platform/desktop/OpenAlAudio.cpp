@@ -2,6 +2,8 @@
 
 #include "platform/desktop/OpenAlVoice.h"
 
+#include <AL/efx.h>
+
 #include <algorithm>
 #include <array>
 
@@ -24,7 +26,10 @@ std::unique_ptr<OpenAlAudio> start(ALCdevice* device, const ALCint* attributes) 
 } // namespace
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::openDevice() {
-    return start(alcOpenDevice(nullptr), nullptr);
+    // The game's sounds are all dry. Every one of the context's hundreds of voices keeps room for each send to an
+    // effect that it may have, used or not.
+    constexpr std::array ATTRIBUTES{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return start(alcOpenDevice(nullptr), ATTRIBUTES.data());
 }
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::openLoopback() {
