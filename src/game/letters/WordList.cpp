@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <future>
+#include <utility>
 
 namespace brackwell::WordList {
 
@@ -96,12 +97,14 @@ void init() {
     loading = {};
     std::string zip = Platform::preferences().getString(ZIP_KEY);
     std::string packaged = zip.empty() ? Resources::read(DEFAULT_WORDS).value_or("") : "";
-    loading = std::async(std::launch::async, [zip = std::move(zip), packaged = std::move(packaged)] {
+    // The task keeps what it was given until its answer is taken, which may be long after the table is made: the text
+    // goes as soon as it has been read.
+    loading = std::async(std::launch::async, [zip = std::move(zip), packaged = std::move(packaged)]() mutable {
         Loaded loaded{.isCached = !zip.empty()};
         if (loaded.isCached) {
-            loaded.table.add(PackedText::unpack(zip).value_or(""));
+            loaded.table.add(PackedText::unpack(std::exchange(zip, {})).value_or(""));
         } else {
-            loaded.table.add(packaged);
+            loaded.table.add(std::exchange(packaged, {}));
         }
         return loaded;
     });

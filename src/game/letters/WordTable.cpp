@@ -50,6 +50,8 @@ void WordTable::add(std::string_view text) {
         text.remove_prefix(BYTE_ORDER_MARK.size());
     }
     letters.reserve(letters.size() + text.size());
+    // A list is a hundred thousand words. Grown a word at a time, its table could end with nearly half its room unused.
+    entries.reserve(entries.size() + std::ranges::count(text, '\n') + 1);
     while (!text.empty()) {
         const size_t end = std::min(text.find('\n'), text.size());
         addLine(text.substr(0, end));
