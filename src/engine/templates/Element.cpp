@@ -37,6 +37,7 @@ private:
 
 Element convert(pugi::xml_node xml, LineFinder& lines) {
     Element element{.tag = xml.name(), .source = lines.at(xml.offset_debug())};
+    element.attributes.reserve(std::ranges::distance(xml.attributes()));
     for (const pugi::xml_attribute attribute : xml.attributes()) {
         // The parser works in place, so a name's distance from the tag's is its distance in the file.
         const SourceLine source = lines.at(xml.offset_debug() + (attribute.name() - xml.name()));

@@ -69,6 +69,7 @@ private:
     // parameter is empty. "${name}" pastes its text.
     static Element substitute(const Element& written, const Frame& frame) {
         Element element{.tag = written.tag, .source = written.source};
+        element.attributes.reserve(written.attributes.size());
         for (Attribute attribute : written.attributes) {
             std::string& value = attribute.value;
             attribute.scope = frame.scope;
@@ -108,13 +109,22 @@ private:
         const std::string names = "default " + element.valueOf("style");
         element.take("style");
         const std::vector<Attribute> own = std::exchange(element.attributes, {});
+        std::vector<const Element*> styles;
+        size_t count = own.size();
         for (const std::string_view name : splitFieldText(names)) {
             if (const Element* style = TemplateStore::get().findStyle(target, name)) {
-                for (const Attribute& attribute : style->attributes) {
-                    element.set(attribute);
-                }
+                styles.push_back(style);
+                count += style->attributes.size();
             } else if (name != "default") {
                 element.source.reportError(fmt::format("{} has no style \"{}\"", target, name));
+            }
+        }
+        // Every expanded element is kept for as long as the program runs, and grown one attribute at a time its list
+        // would keep room for nearly as many again.
+        element.attributes.reserve(count);
+        for (const Element* style : styles) {
+            for (const Attribute& attribute : style->attributes) {
+                element.set(attribute);
             }
         }
         for (const Attribute& attribute : own) {
