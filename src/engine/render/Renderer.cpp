@@ -310,7 +310,8 @@ size_t holdFromScreen(Screen& screen, std::vector<Rect>& areas, Vec2 screenSize)
 // worth it. What it must show anew is drawn on the screen and copied from there. Leaves the screen bound.
 size_t holdStill(Screen& screen, std::vector<Rect>& areas, Vec2 screenSize) {
     StillPicture& still = screen.still;
-    if (still.isLongUnused(areas, screenSize)) {
+    // One that has long gone unused is let go; where there is none, the frame may yet be worth one.
+    if (still.isLongUnused(areas, screenSize) && !still.shapes().vertices.empty()) {
         still.release();
         return 0;
     }

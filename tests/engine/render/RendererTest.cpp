@@ -218,6 +218,45 @@ TEST_F(RendererTest, AShadeFadingOverAStillScreenIsDrawnOverACopyOfItAndLooksAsI
     expectColors({{{0, -300}, elsewhere}, {{0, 0}, "fff"}});
 }
 
+TEST_F(RendererTest, SmallShapesMovingOverManyLayersAreDrawnOverACopyOfThemAndLookAsIfDrawnWhole) {
+    draw(R"(<Image anchor="fill" sprite="White" color="#0484"/> <Image anchor="fill" sprite="White" color="#4808"/>
+            <Image id="beneath" size="120" sprite="White" color="#f80" y="-400"/> <Label text="Shelves" y="300"/>
+            <Image anchor="fill" sprite="White" color="#0f04"/> <Image anchor="fill" sprite="White" color="#8084"/>
+            <Image id="one" size="220" color="#fff8" x="-300"/> <Image id="two" size="220" color="#fff8"/>
+            <Image id="three" size="220" color="#fff8" x="300"/>)");
+    const int screen = picture.width * picture.height;
+    const int window = Renderer::keptPixels();
+    const auto expectAsIfWhole = [&](std::string_view when) {
+        const Bitmap drawnOver = Renderer::capture();
+        Renderer::drawAnew();
+        EXPECT_TRUE(Renderer::capture().pixels == drawnOver.pixels) << when;
+    };
+    const auto step = [&](int frame) {
+        for (const char* name : {"one", "two", "three"}) {
+            Node& node = find(name);
+            node.setLocalPosition(node.localPosition() + Vec3(0, frame % 2 == 0 ? 10.0F : -10.0F, 0));
+        }
+        EXPECT_TRUE(showFrame());
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        step(frame);
+    }
+    EXPECT_EQ(Renderer::keptPixels(), window + screen);
+    expectAsIfWhole("moving");
+
+    // What lies beneath turns a little as they move, and the picture is drawn again just there.
+    for (int frame = 0; frame < 3; ++frame) {
+        find("beneath").setLocalEulerAngles({0, 0, 5.0F * static_cast<float>(frame + 1)});
+        step(frame);
+    }
+    expectAsIfWhole("turned beneath");
+
+    for (int frame = 0; frame < 40; ++frame) {
+        EXPECT_FALSE(showFrame());
+    }
+    EXPECT_EQ(Renderer::keptPixels(), window) << "let go once they rest";
+}
+
 TEST_F(RendererTest, APictureOfWhatLiesUnderAShadeIsLetGoOnceTheScreenRests) {
     draw(R"(<Image anchor="fill" sprite="White" color="#048"/> <Image anchor="fill" sprite="White" color="#4808"/>
             <Label text="Shelves" y="300"/> <Image anchor="fill" sprite="White" color="#0f04"/>

@@ -9,13 +9,16 @@ bool ColorBuffer::bind(IVec2 size) {
     if (!isKept) {
         bufferSize = size;
         framebuffer = GlObject(GlObject::Kind::FRAMEBUFFER);
-        color = GlObject(GlObject::Kind::RENDERBUFFER);
-        glBindRenderbuffer(GL_RENDERBUFFER, color.id());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
+        color = GlObject(GlObject::Kind::TEXTURE);
+        glBindTexture(GL_TEXTURE_2D, color.id());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGB8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
     if (!isKept) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.id(), 0);
     }
     return isKept;
 }

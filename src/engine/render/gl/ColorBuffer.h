@@ -1,4 +1,5 @@
-// A framebuffer of one colour buffer, 8 bits a channel, without alpha: a picture of the screen kept off the window.
+// A framebuffer of one colour buffer, 8 bits a channel, without alpha: a picture of the screen kept off the window. Its
+// colour is a texture, so that it can be drawn from as well as copied.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -14,6 +15,7 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(framebuffer); }
     unsigned id() const { return framebuffer.id(); }
+    unsigned texture() const { return color.id(); }
     IVec2 size() const { return bufferSize; }
     // None once it is released.
     int pixels() const { return framebuffer ? bufferSize.x * bufferSize.y : 0; }

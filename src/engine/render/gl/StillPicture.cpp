@@ -17,6 +17,12 @@ constexpr float LEAST_LAYERS_HELD = 2;
 constexpr float LEAST_SHARE_DRAWN = 0.75F;
 // A copy of the screen is made into the picture where no more than this share of it must be mended.
 constexpr float MOST_SHARE_MENDED = 0.5F;
+// Where a frame draws less of the screen, the shapes must lie this many layers deep beneath what it draws, on average,
+// as the tiles and the ice of a frozen board do beneath its snowflakes.
+constexpr float LEAST_LAYERS_BENEATH = 4;
+// And it must draw at least this share of the screen: a picture for a small change now and then is not worth its
+// memory.
+constexpr float LEAST_SHARE_OVER_DEEP = 0.05F;
 // A picture that no frame has had a use for in this long is let go, since it takes as much memory as the screen.
 constexpr int MOST_UNUSED_FRAMES = 30;
 
@@ -162,12 +168,45 @@ bool StillPicture::isLittleOf(std::span<const Rect> areas, Vec2 screenSize) {
     return shareOf(areas, screenSize) <= MOST_SHARE_MENDED;
 }
 
+bool StillPicture::isDeepUnder(const Recording& frame, size_t vertices, std::span<const Rect> changed,
+                               Vec2 screenSize) {
+    const float share = shareOf(changed, screenSize);
+    if (vertices == 0 || share < LEAST_SHARE_OVER_DEEP) {
+        return false;
+    }
+    // Each triangle counts with the share of its bounds that lies in the areas, which are apart.
+    const Rect screen = Rect::fromCorners(Vec2(0), screenSize);
+    float beneath = 0;
+    const std::span<const Batcher::Vertex> corners(frame.vertices);
+    for (size_t first = 0; const Recording::Run& run : frame.runs) {
+        for (size_t corner = first; corner < first + run.count && corner < vertices; corner += 3) {
+            const std::span<const Batcher::Vertex> triangle = corners.subspan(corner, 3);
+            const Rect bounds = boundsOf(triangle, run.viewport);
+            if (bounds.area() <= 0) {
+                continue;
+            }
+            float within = 0;
+            for (const Rect& area : changed) {
+                within += bounds.overlapWith(area).area();
+            }
+            if (within > 0) {
+                beneath += pixelsOf(triangle, run.viewport, screen) * within / bounds.area();
+            }
+        }
+        first += run.count;
+    }
+    return beneath >= LEAST_LAYERS_BENEATH * share * screen.area();
+}
+
 bool StillPicture::isWorthKeeping(const Recording& frame, size_t vertices, std::span<const Rect> changed,
                                   Vec2 screenSize) {
     const Rect screen = Rect::fromCorners(Vec2(0), screenSize);
     const float screenPixels = screen.area();
-    if (vertices == 0 || !isMostOf(changed, screenSize)) {
+    if (vertices == 0) {
         return false;
+    }
+    if (!isMostOf(changed, screenSize)) {
+        return isDeepUnder(frame, vertices, changed, screenSize);
     }
     float held = 0;
     const std::span<const Batcher::Vertex> corners(frame.vertices);
@@ -181,7 +220,8 @@ bool StillPicture::isWorthKeeping(const Recording& frame, size_t vertices, std::
 }
 
 bool StillPicture::isLongUnused(std::span<const Rect> changed, Vec2 screenSize) {
-    unusedFrames = isMostOf(changed, screenSize) ? 0 : std::min(unusedFrames + 1, MOST_UNUSED_FRAMES + 1);
+    const bool isUsed = isMostOf(changed, screenSize) || isDeepUnder(held, held.vertices.size(), changed, screenSize);
+    unusedFrames = isUsed ? 0 : std::min(unusedFrames + 1, MOST_UNUSED_FRAMES + 1);
     return unusedFrames > MOST_UNUSED_FRAMES;
 }
 
@@ -202,10 +242,51 @@ void copy(unsigned source, unsigned target, std::span<const Rect> areas) {
     }
 }
 
+// Each pixel as the picture has it, where the picture and the target are the same size.
+constexpr const char* COPY_VERTEX_SHADER = R"(
+layout(location = 0) in vec2 clipPosition;
+void main() { gl_Position = vec4(clipPosition, 0.0, 1.0); })";
+constexpr const char* COPY_FRAGMENT_SHADER = R"(
+uniform sampler2D picture;
+out vec4 result;
+void main() { result = vec4(texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); })";
+
 } // namespace
 
-void StillPicture::copyTo(unsigned target, std::span<const Rect> areas) const {
-    copy(picture.id(), target, areas);
+void StillPicture::copyTo(unsigned target, std::span<const Rect> areas) {
+    if (areas.empty()) {
+        return;
+    }
+    if (!program) {
+        program = linkProgram(COPY_VERTEX_SHADER, COPY_FRAGMENT_SHADER);
+        vertexArray = GlObject(GlObject::Kind::VERTEX_ARRAY);
+        vertexBuffer = GlObject(GlObject::Kind::BUFFER);
+        glBindVertexArray(vertexArray.id());
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+    }
+    const Vec2 size = picture.size();
+    corners.clear();
+    for (const Rect& area : areas) {
+        const Vec2 min = area.min() / size * 2.0F - 1.0F;
+        const Vec2 max = area.max() / size * 2.0F - 1.0F;
+        corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glViewport(0, 0, picture.size().x, picture.size().y);
+    glUseProgram(program.id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture.texture());
+    glBindVertexArray(vertexArray.id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vec2)), corners.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glUseProgram(0);
 }
 
 void StillPicture::copyFrom(unsigned source, std::span<const Rect> areas) const {

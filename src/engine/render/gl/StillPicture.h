@@ -8,6 +8,7 @@
 #include "engine/render/gl/ColorBuffer.h"
 
 #include <span>
+#include <vector>
 
 namespace brackwell {
 
@@ -22,25 +23,35 @@ public:
     bool isAlignedWith(const Batcher::Recording& frame) const;
 
     // Whether a picture of `frame`'s first `vertices` is worth keeping, when `changed` must be drawn of a screen of
-    // `screenSize`: when much must be drawn, and the shapes beneath would cost far more to draw than to copy.
+    // `screenSize`: when much must be drawn, and the shapes beneath would cost far more to draw than to copy; or when
+    // less must be, but they lie many layers deep beneath it.
     static bool isWorthKeeping(const Batcher::Recording& frame, size_t vertices, std::span<const Rect> changed,
                                Vec2 screenSize);
+    // Whether `frame`'s first `vertices` lie so many layers deep beneath `changed`, which covers a fair share of a
+    // screen of `screenSize`, that a copy of them is far quicker than drawing them there again.
+    static bool isDeepUnder(const Batcher::Recording& frame, size_t vertices, std::span<const Rect> changed,
+                            Vec2 screenSize);
 
     // Whether the areas cover most of a screen of `screenSize`, so that drawing them costs about as much as all of it.
     static bool isMostOf(std::span<const Rect> areas, Vec2 screenSize);
     // Whether they cover so little of it that a copy of the screen mended there is a picture as cheaply made as any.
     static bool isLittleOf(std::span<const Rect> areas, Vec2 screenSize);
 
-    // Counts the frames that draw too little of the screen for the picture to be of use, and says when it has gone
-    // unused for long enough to be let go.
+    // Counts the frames that draw too little of the screen, or too little over what it shows, for the picture to be of
+    // use, and says when it has gone unused for long enough to be let go.
     bool isLongUnused(std::span<const Rect> changed, Vec2 screenSize);
 
     // Binds it, made at the size if it isn't, for what it shows to be drawn into it.
     void bind(IVec2 pictureSize);
     // What it shows from now on.
-    void hold(Batcher::Recording shapes) { held = std::move(shapes); }
-    // Into the framebuffer `target`, where `areas` are, as it is. The scissor test is left off.
-    void copyTo(unsigned target, std::span<const Rect> areas) const;
+    void hold(Batcher::Recording shapes) {
+        held = std::move(shapes);
+        unusedFrames = 0;
+    }
+    // Into the framebuffer `target`, where `areas` are, as it is. It is drawn there, all the areas at once, rather than
+    // copied: a software driver finishes all that it was asked to draw before each copy, which wakes all its threads,
+    // and then again after it. The scissor test, blending and the shader are left off.
+    void copyTo(unsigned target, std::span<const Rect> areas);
     // From the framebuffer `source`, where `areas` are, which show there the very shapes that it is to hold.
     void copyFrom(unsigned source, std::span<const Rect> areas) const;
     void release();
@@ -52,6 +63,10 @@ public:
 private:
     Batcher::Recording held;
     ColorBuffer picture;
+    GlObject program;
+    GlObject vertexArray;
+    GlObject vertexBuffer;
+    std::vector<Vec2> corners;
     int unusedFrames = 0;
 };
 
