@@ -9,6 +9,7 @@
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/ChangedAreas.h"
 #include "engine/render/gl/ColorBuffer.h"
+#include "engine/render/gl/PictureCopy.h"
 #include "engine/render/gl/StillPicture.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
@@ -97,27 +98,24 @@ public:
 
     // Into the window's own framebuffer, for it to be presented: all of it, or where a window keeps what it is given,
     // the areas drawn in this frame.
-    void copyToWindow() const {
+    void copyToWindow() {
         if (isInWindow) {
             return;
         }
-        glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, buffer.id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        const auto copy = [](const ScreenArea& area) {
-            glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, area.x, area.y,
-                              area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        };
+        std::vector<Rect> areas;
         if (Platform::window().keepsCopies()) {
-            std::ranges::for_each(unshown, copy);
+            for (const ScreenArea& area : unshown) {
+                areas.emplace_back(area.x, area.y, area.width, area.height);
+            }
         } else {
-            copy({0, 0, bufferSize.x, bufferSize.y});
+            areas.emplace_back(0, 0, bufferSize.x, bufferSize.y);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        copier.draw(buffer.texture(), bufferSize, 0, areas);
     }
 
 private:
     ColorBuffer buffer;
+    PictureCopy copier;
     IVec2 bufferSize{0};
     bool isInWindow = false;
     int idleFrames = 0;

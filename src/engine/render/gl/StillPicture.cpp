@@ -242,51 +242,17 @@ void copy(unsigned source, unsigned target, std::span<const Rect> areas) {
     }
 }
 
-// Each pixel as the picture has it, where the picture and the target are the same size.
-constexpr const char* COPY_VERTEX_SHADER = R"(
-layout(location = 0) in vec2 clipPosition;
-void main() { gl_Position = vec4(clipPosition, 0.0, 1.0); })";
-constexpr const char* COPY_FRAGMENT_SHADER = R"(
-uniform sampler2D picture;
-out vec4 result;
-void main() { result = vec4(texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); })";
-
 } // namespace
 
 void StillPicture::copyTo(unsigned target, std::span<const Rect> areas) {
-    if (areas.empty()) {
-        return;
+    // One copy between two framebuffers laid out alike is a plain copy of memory for a software driver, cheaper than
+    // a draw; several are drawn at once, since the driver finishes what it was asked to draw before each copy.
+    if (areas.size() == 1) {
+        copy(picture.id(), target, areas);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+    } else {
+        copier.draw(picture.texture(), picture.size(), target, areas);
     }
-    if (!program) {
-        program = linkProgram(COPY_VERTEX_SHADER, COPY_FRAGMENT_SHADER);
-        vertexArray = GlObject(GlObject::Kind::VERTEX_ARRAY);
-        vertexBuffer = GlObject(GlObject::Kind::BUFFER);
-        glBindVertexArray(vertexArray.id());
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
-    }
-    const Vec2 size = picture.size();
-    corners.clear();
-    for (const Rect& area : areas) {
-        const Vec2 min = area.min() / size * 2.0F - 1.0F;
-        const Vec2 max = area.max() / size * 2.0F - 1.0F;
-        corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glViewport(0, 0, picture.size().x, picture.size().y);
-    glUseProgram(program.id());
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture.texture());
-    glBindVertexArray(vertexArray.id());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vec2)), corners.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glUseProgram(0);
 }
 
 void StillPicture::copyFrom(unsigned source, std::span<const Rect> areas) const {

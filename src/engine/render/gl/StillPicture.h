@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/ColorBuffer.h"
+#include "engine/render/gl/PictureCopy.h"
 
 #include <span>
 #include <vector>
@@ -48,9 +49,8 @@ public:
         held = std::move(shapes);
         unusedFrames = 0;
     }
-    // Into the framebuffer `target`, where `areas` are, as it is. It is drawn there, all the areas at once, rather than
-    // copied: a software driver finishes all that it was asked to draw before each copy, which wakes all its threads,
-    // and then again after it. The scissor test, blending and the shader are left off.
+    // Into the framebuffer `target`, where `areas` are, as it is, and leaves it bound. The scissor test is left off,
+    // and blending may be.
     void copyTo(unsigned target, std::span<const Rect> areas);
     // From the framebuffer `source`, where `areas` are, which show there the very shapes that it is to hold.
     void copyFrom(unsigned source, std::span<const Rect> areas) const;
@@ -63,10 +63,7 @@ public:
 private:
     Batcher::Recording held;
     ColorBuffer picture;
-    GlObject program;
-    GlObject vertexArray;
-    GlObject vertexBuffer;
-    std::vector<Vec2> corners;
+    PictureCopy copier;
     int unusedFrames = 0;
 };
 
