@@ -80,6 +80,10 @@ public:
     }
 
     unsigned id() const { return isInWindow ? 0 : buffer.id(); }
+    // How many times over the shapes beneath a still picture must cover the screen, where the picture is a copy of it.
+    float leastLayersCopied() const {
+        return isInWindow ? StillPicture::LEAST_LAYERS : StillPicture::LEAST_LAYERS_COPIED;
+    }
     int keptPixels() const { return buffer.pixels() + still.pixels(); }
 
     // The software driver makes machine code for each pair of framebuffers that it copies between, at the first copy,
@@ -287,8 +291,9 @@ void mendStill(Screen& screen, const Batcher::Recording& shapes, std::vector<Rec
 size_t holdFromScreen(Screen& screen, std::vector<Rect>& areas, Vec2 screenSize) {
     StillPicture& still = screen.still;
     const size_t onScreen = alikeVertices(screen.shown, screen.drawing, DRIFT_PIXELS);
+    const float leastLayers = still.shapes().vertices.empty() ? screen.leastLayersCopied() : StillPicture::LEAST_LAYERS;
     if (onScreen <= still.shapes().vertices.size() || onScreen == screen.drawing.vertices.size() ||
-        !StillPicture::isWorthKeeping(screen.drawing, onScreen, areas, screenSize)) {
+        !StillPicture::isWorthKeeping(screen.drawing, onScreen, areas, screenSize, leastLayers)) {
         return 0;
     }
     Batcher::Recording shapes = firstOf(screen.drawing, onScreen);
@@ -329,12 +334,13 @@ size_t holdStill(Screen& screen, std::vector<Rect>& areas, Vec2 screenSize) {
         // mended where the rest of them were, unless that is most of it.
         held = sharedVertices(still.shapes(), screen.drawing);
         const bool isMendable =
-            held > 0 && StillPicture::isWorthKeeping(screen.drawing, held, areas, screenSize) &&
+            held > 0 &&
+            StillPicture::isWorthKeeping(screen.drawing, held, areas, screenSize, screen.leastLayersCopied()) &&
             !StillPicture::isMostOf(changedAreas(still.shapes(), firstOf(screen.drawing, held)), screenSize);
         if (!isMendable) {
             still.release();
             held = sharedVertices(screen.shown, screen.drawing);
-            if (!StillPicture::isWorthKeeping(screen.drawing, held, areas, screenSize)) {
+            if (!StillPicture::isWorthKeeping(screen.drawing, held, areas, screenSize, StillPicture::LEAST_LAYERS)) {
                 return 0;
             }
             shown = &screen.shown;

@@ -109,32 +109,37 @@ TEST(StillPictureTest, TwoRecordingsShareWholeTrianglesInTheSameRunsUntilTheFirs
     }
 }
 
-TEST(StillPictureTest, APictureIsKeptOnlyOfManyLayersBeneathMuchThatIsDrawnOrOfMoreBeneathLess) {
+TEST(StillPictureTest, APictureIsKeptOnlyOfEnoughLayersBeneathMuchThatIsDrawnOrOfMoreBeneathLess) {
     const Recording layers = recordingOf({{100, 100}, {100}, {10}});
     const Recording deep = recordingOf({{100, 100}, {100, 100}, {10}});
     const Rect all = Rect::fromCorners(Vec2(0), SCREEN);
     const Rect half = Rect::fromCorners(Vec2(0), SCREEN * Vec2(1, 0.5F));
     const Rect tenth = Rect::fromCorners(Vec2(2), Vec2(34));
     const Rect speck = Rect::fromCorners(Vec2(2), Vec2(12));
+    constexpr float DRAWN = StillPicture::LEAST_LAYERS;
+    constexpr float COPIED = StillPicture::LEAST_LAYERS_COPIED;
     const struct {
         const char* what;
         const Recording& frame;
         size_t vertices;
         Rect changed;
+        float leastLayers;
         bool isWorth;
     } cases[] = {
-        {"three layers beneath the whole screen", layers, 18, all, true},
-        {"two layers beneath the whole screen", layers, 12, all, true},
-        {"one layer", layers, 6, all, false},
-        {"nothing beneath", layers, 0, all, false},
-        {"three layers beneath half of the screen", layers, 18, half, false},
-        {"four layers beneath half of the screen", deep, 24, half, true},
-        {"four layers beneath a tenth of it", deep, 24, tenth, true},
-        {"three layers beneath a tenth of it", deep, 18, tenth, false},
-        {"four layers beneath a speck", deep, 24, speck, false},
+        {"three layers beneath the whole screen", layers, 18, all, DRAWN, true},
+        {"two layers beneath the whole screen", layers, 12, all, DRAWN, true},
+        {"one layer", layers, 6, all, DRAWN, false},
+        {"one layer, copied between framebuffers of ours", layers, 6, all, COPIED, true},
+        {"nothing beneath", layers, 0, all, COPIED, false},
+        {"three layers beneath half of the screen", layers, 18, half, COPIED, false},
+        {"four layers beneath half of the screen", deep, 24, half, DRAWN, true},
+        {"four layers beneath a tenth of it", deep, 24, tenth, DRAWN, true},
+        {"three layers beneath a tenth of it", deep, 18, tenth, DRAWN, false},
+        {"four layers beneath a speck", deep, 24, speck, DRAWN, false},
     };
-    for (const auto& [what, frame, vertices, changed, isWorth] : cases) {
-        EXPECT_EQ(StillPicture::isWorthKeeping(frame, vertices, std::span(&changed, 1), SCREEN), isWorth) << what;
+    for (const auto& [what, frame, vertices, changed, leastLayers, isWorth] : cases) {
+        EXPECT_EQ(StillPicture::isWorthKeeping(frame, vertices, std::span(&changed, 1), SCREEN, leastLayers), isWorth)
+            << what;
     }
 }
 

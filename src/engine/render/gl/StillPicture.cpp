@@ -11,9 +11,7 @@ namespace {
 
 using Recording = Batcher::Recording;
 
-// The shapes beneath must cover the screen this many times over for a copy of them to be worth its upkeep.
-constexpr float LEAST_LAYERS_HELD = 2;
-// And the frame must draw at least this share of the screen.
+// The frame must draw at least this share of the screen for a picture of what lies beneath to be worth its upkeep.
 constexpr float LEAST_SHARE_DRAWN = 0.75F;
 // A copy of the screen is made into the picture where no more than this share of it must be mended.
 constexpr float MOST_SHARE_MENDED = 0.5F;
@@ -199,7 +197,7 @@ bool StillPicture::isDeepUnder(const Recording& frame, size_t vertices, std::spa
 }
 
 bool StillPicture::isWorthKeeping(const Recording& frame, size_t vertices, std::span<const Rect> changed,
-                                  Vec2 screenSize) {
+                                  Vec2 screenSize, float leastLayers) {
     const Rect screen = Rect::fromCorners(Vec2(0), screenSize);
     const float screenPixels = screen.area();
     if (vertices == 0) {
@@ -216,7 +214,7 @@ bool StillPicture::isWorthKeeping(const Recording& frame, size_t vertices, std::
         }
         first += run.count;
     }
-    return held >= LEAST_LAYERS_HELD * screenPixels;
+    return held >= leastLayers * screenPixels;
 }
 
 bool StillPicture::isLongUnused(std::span<const Rect> changed, Vec2 screenSize) {

@@ -23,11 +23,19 @@ public:
     // drawn again where they did.
     bool isAlignedWith(const Batcher::Recording& frame) const;
 
+    // How many times over the shapes beneath must cover the screen for a picture of them to be worth its upkeep: many
+    // where a copy costs about as much as drawing a layer, as one to or from the window's own framebuffer does, which
+    // is laid out otherwise than ours, and where the picture must be drawn first or takes the place of another; but
+    // only half of it where the picture is a copy of a framebuffer of ours, alike to it, which costs a software driver
+    // little beside drawing what it shows.
+    static constexpr float LEAST_LAYERS = 2;
+    static constexpr float LEAST_LAYERS_COPIED = 0.5F;
+
     // Whether a picture of `frame`'s first `vertices` is worth keeping, when `changed` must be drawn of a screen of
-    // `screenSize`: when much must be drawn, and the shapes beneath would cost far more to draw than to copy; or when
+    // `screenSize`: when much must be drawn, and the shapes beneath cover it at least `leastLayers` times over; or when
     // less must be, but they lie many layers deep beneath it.
     static bool isWorthKeeping(const Batcher::Recording& frame, size_t vertices, std::span<const Rect> changed,
-                               Vec2 screenSize);
+                               Vec2 screenSize, float leastLayers);
     // Whether `frame`'s first `vertices` lie so many layers deep beneath `changed`, which covers a fair share of a
     // screen of `screenSize`, that a copy of them is far quicker than drawing them there again.
     static bool isDeepUnder(const Batcher::Recording& frame, size_t vertices, std::span<const Rect> changed,
