@@ -1,7 +1,9 @@
 #include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/CurlLibrary.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/headless/HeadlessPlatform.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <link.h>
@@ -69,6 +71,22 @@ TEST_F(HttpTest, TheLibraryIsLoadedOnlyForTheFirstRequest) {
     EXPECT_FALSE(isLoaded("/libcurl.so"));
     EXPECT_EQ(fetch({.url = address + "/missing"})->status(), 404);
     EXPECT_TRUE(isLoaded("/libcurl.so"));
+}
+
+// A machine without it still plays offline: each request fails as one that found no network does, and a later one tries
+// the library again.
+TEST_F(HttpTest, WithoutTheLibraryEachRequestFailsAtTheNextPoll) {
+    CurlLibrary::useFile("libquillory-absent.so");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto transfer = Platform::http().send({.url = address + "/missing"});
+        EXPECT_FALSE(transfer->isDone());
+        EXPECT_FALSE(Platform::http().isBusy());
+        Platform::http().poll();
+        ASSERT_TRUE(transfer->isDone());
+        EXPECT_EQ(transfer->status(), 0);
+        EXPECT_THAT(transfer->error(), testing::HasSubstr("libquillory-absent.so"));
+        EXPECT_EQ(transfer->body(), "");
+    }
 }
 
 // The frame loop's wait is spent on the sockets, and ends when a reply is in, for a frame to handle it at once.

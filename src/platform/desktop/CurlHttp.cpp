@@ -5,23 +5,52 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <thread>
 #include <utility>
 
 namespace brackwell {
+namespace {
+
+// A request that can't go, as the library couldn't be loaded. It ends at the next poll, as a failed connection would.
+class UnsentTransfer : public HttpTransfer {
+public:
+    UnsentTransfer(std::shared_ptr<const std::uint64_t> polls, std::string failure)
+        : polls(std::move(polls)), sentAt(*this->polls), failure(std::move(failure)) {}
+
+    bool isDone() const override { return *polls > sentAt; }
+    int status() const override { return 0; }
+    const std::string& error() const override { return isDone() ? failure : NONE; }
+    const std::string& body() const override { return NONE; }
+    float uploadProgress() const override { return 0; }
+    float downloadProgress() const override { return 0; }
+
+private:
+    static inline const std::string NONE;
+    std::shared_ptr<const std::uint64_t> polls;
+    std::uint64_t sentAt;
+    std::string failure;
+};
+
+} // namespace
 
 CurlHttp::CurlHttp(const Device& device, std::string extraCertificateFile)
     : device(device), extraCertificateFile(std::move(extraCertificateFile)) {}
 
 std::unique_ptr<HttpTransfer> CurlHttp::send(const HttpRequest& request) {
     if (!pool) {
-        curl().globalInit(CURL_GLOBAL_DEFAULT);
+        try {
+            curl().globalInit(CURL_GLOBAL_DEFAULT);
+        } catch (const std::exception& failure) {
+            return std::make_unique<UnsentTransfer>(polls, failure.what());
+        }
         pool = std::make_shared<CurlPool>();
     }
     return std::make_unique<CurlTransfer>(pool, request, extraCertificateFile);
 }
 
 void CurlHttp::poll() {
+    ++*polls;
     // What has finished is told now.
     untold = 0;
     while (isBusy() && !device.isNetworkReachable()) {

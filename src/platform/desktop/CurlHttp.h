@@ -4,6 +4,9 @@
 #include "platform/Device.h"
 #include "platform/Http.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace brackwell {
 
 struct CurlPool;
@@ -25,6 +28,8 @@ private:
     const Device& device;
     std::string extraCertificateFile;
     std::shared_ptr<CurlPool> pool;
+    // How many polls there have been, for the requests that couldn't go since the library couldn't be loaded.
+    std::shared_ptr<std::uint64_t> polls = std::make_shared<std::uint64_t>(0);
     // Transfers that have finished since the last poll, as the last sleep found them.
     int untold = 0;
 };

@@ -4,12 +4,16 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace brackwell {
 namespace {
 
 // The version that the headers describe, whose functions keep their form in every later one.
-constexpr const char* FILE_NAME = "libcurl.so.4";
+std::string& fileName() {
+    static std::string name = "libcurl.so.4";
+    return name;
+}
 
 std::string lastError() {
     const char* error = dlerror();
@@ -18,9 +22,9 @@ std::string lastError() {
 
 class Opened {
 public:
-    Opened() : handle(dlopen(FILE_NAME, RTLD_NOW | RTLD_LOCAL)) {
+    Opened() : handle(dlopen(fileName().c_str(), RTLD_NOW | RTLD_LOCAL)) {
         if (handle == nullptr) {
-            throw std::runtime_error(std::string("Couldn't load ") + FILE_NAME + ": " + lastError());
+            throw std::runtime_error("Couldn't load " + fileName() + ": " + lastError());
         }
     }
 
@@ -28,7 +32,7 @@ public:
     void find(Function& function, const char* name) const {
         function = reinterpret_cast<Function>(dlsym(handle, name));
         if (function == nullptr) {
-            throw std::runtime_error(std::string("Couldn't find ") + name + " in " + FILE_NAME + ": " + lastError());
+            throw std::runtime_error(std::string("Couldn't find ") + name + " in " + fileName() + ": " + lastError());
         }
     }
 
@@ -67,6 +71,10 @@ const CurlLibrary& CurlLibrary::get() {
     // A failure leaves it unloaded, so that the next call tries again and throws in its turn.
     static const CurlLibrary loaded = open();
     return loaded;
+}
+
+void CurlLibrary::useFile(std::string name) {
+    fileName() = std::move(name);
 }
 
 std::future<void> CurlLibrary::preload() {

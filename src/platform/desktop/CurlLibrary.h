@@ -6,12 +6,15 @@
 #include <curl/curl.h>
 
 #include <future>
+#include <string>
 
 namespace brackwell {
 
 struct CurlLibrary {
     // Loaded on the first call, which any other waits for. Throws when the library can't be opened.
     static const CurlLibrary& get();
+    // The file that `get` opens, for a test of a system that lacks it. Before the first load only.
+    static void useFile(std::string name);
     // Loads it on a thread of its own. A failure is left for `get` to tell.
     static std::future<void> preload();
 
