@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <random>
 
 namespace brackwell {
 namespace {
@@ -215,6 +216,179 @@ TEST(ChangedAreasTest, AMovingCoverChangesOnlyWhereItWasAndIsThoughItHidesMostOf
     for (const Rect& area : areas) {
         EXPECT_TRUE(Rect::fromCorners({38, 38}, {172, 162}).contains(area.min()));
         EXPECT_TRUE(Rect::fromCorners({38, 38}, {172, 162}).contains(area.max()));
+    }
+}
+
+// Random frames against a model of drawing: a pixel shows what the triangles that reach it show, in their order.
+// Outside the areas, every pixel must be reached by the same triangles, in the same order, before and after; and where
+// drift is held, no two triangles that shared a corner come apart.
+TEST(ChangedAreasTest, OutsideTheAreasEveryPixelIsReachedByTheSameTrianglesInTheSameOrder) {
+    constexpr int SIZE = 64;
+    const Rect viewport{0, 0, SIZE, SIZE};
+    struct Shape {
+        Vec2 at;
+        float size = 6;
+        std::uint8_t red = 255;
+    };
+    struct Run {
+        Blend blend = Blend::NORMAL;
+        std::uint64_t stamp = 0;
+        std::vector<Shape> shapes;
+    };
+    const auto recordOf = [&](const std::vector<Run>& runs) {
+        Recording recording;
+        for (const Run& run : runs) {
+            for (const Shape& shape : run.shapes) {
+                const auto corner = [&](Vec2 pixel) {
+                    return Batcher::Vertex{{pixel / (SIZE / 2.0F) - 1.0F, 0, 1}, {}, {shape.red, 255, 255, 255}};
+                };
+                const Vec2 max = shape.at + shape.size;
+                for (const Vec2 pixel :
+                     {shape.at, Vec2{max.x, shape.at.y}, max, shape.at, max, Vec2{shape.at.x, max.y}}) {
+                    recording.vertices.push_back(corner(pixel));
+                }
+            }
+            recording.runs.push_back({.brush = {.blend = run.blend},
+                                      .stamp = run.stamp,
+                                      .viewport = viewport,
+                                      .count = run.shapes.size() * 6});
+        }
+        return recording;
+    };
+    // For each pixel, a hash of the triangles that reach it, in order.
+    const auto pixelsOf = [&](const Recording& recording) {
+        std::vector<std::uint64_t> pixels(SIZE * SIZE, 0);
+        size_t first = 0;
+        for (const Recording::Run& run : recording.runs) {
+            for (size_t corner = first; corner < first + run.count; corner += 3) {
+                std::uint64_t id = static_cast<std::uint64_t>(run.brush.blend) * 31 + run.stamp;
+                for (size_t at = corner; at < corner + 3; ++at) {
+                    const Batcher::Vertex& vertex = recording.vertices[at];
+                    for (const float value : {vertex.clipPosition.x, vertex.clipPosition.y}) {
+                        id = id * 1000003 + static_cast<std::uint64_t>(std::lround(value * 1e6F) + (1 << 30));
+                    }
+                    id = id * 1000003 + vertex.color[0];
+                }
+                const Rect bounds = boundsOf(std::span(recording.vertices).subspan(corner, 3), run.viewport);
+                const IVec2 low = glm::max(IVec2(glm::floor(bounds.min())), IVec2(0));
+                const IVec2 high = glm::min(IVec2(glm::ceil(bounds.max())), IVec2(SIZE));
+                for (int y = low.y; y < high.y; ++y) {
+                    for (int x = low.x; x < high.x; ++x) {
+                        std::uint64_t& pixel = pixels[(static_cast<size_t>(y) * SIZE) + static_cast<size_t>(x)];
+                        pixel = pixel * 0x9E3779B97F4A7C15ULL + id;
+                    }
+                }
+            }
+            first += run.count;
+        }
+        return pixels;
+    };
+    std::mt19937 random(17);
+    const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    const auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
+    const auto anyShape = [&] {
+        // On a coarse grid, so that shapes repeat.
+        return Shape{{static_cast<float>(pick(7) * 8), static_cast<float>(pick(7) * 8)}, chance(50) ? 6.0F : 10.0F};
+    };
+    for (int trial = 0; trial < 1500; ++trial) {
+        std::vector<Run> before;
+        const size_t runCount = 1 + pick(3);
+        for (size_t run = 0; run < runCount; ++run) {
+            before.push_back({static_cast<Blend>(pick(2)), 0, {}});
+            const size_t count = pick(30);
+            for (size_t shape = 0; shape < count; ++shape) {
+                before.back().shapes.push_back(chance(20) && !before.back().shapes.empty() ? before.back().shapes.back()
+                                                                                           : anyShape());
+            }
+        }
+        std::vector<Run> after = before;
+        const size_t changes = 1 + pick(5);
+        for (size_t change = 0; change < changes; ++change) {
+            Run& run = after[pick(after.size())];
+            std::vector<Shape>& shapes = run.shapes;
+            const size_t at = pick(shapes.size() + 1);
+            switch (pick(8)) {
+            case 0: shapes.insert(shapes.begin() + static_cast<std::ptrdiff_t>(at), anyShape()); break;
+            case 1:
+                if (at < shapes.size()) {
+                    shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(at));
+                }
+                break;
+            case 2:
+                if (at + 1 < shapes.size()) {
+                    std::swap(shapes[at], shapes[at + 1]);
+                }
+                break;
+            case 3:
+                if (at < shapes.size()) {
+                    shapes[at].red = static_cast<std::uint8_t>(shapes[at].red - 1 - pick(3));
+                }
+                break;
+            case 4:
+                // Drift, little or more, of a run of shapes.
+                for (size_t shape = at; shape < std::min(shapes.size(), at + 1 + pick(4)); ++shape) {
+                    shapes[shape].at += Vec2{0.1F * static_cast<float>(1 + pick(7)), 0};
+                }
+                break;
+            case 5:
+                if (at < shapes.size()) {
+                    shapes.insert(shapes.begin() + static_cast<std::ptrdiff_t>(at), shapes[at]);
+                }
+                break;
+            case 6: run.stamp = chance(30) ? 1 : run.stamp; break;
+            default:
+                if (chance(30)) {
+                    after.insert(after.begin() + static_cast<std::ptrdiff_t>(pick(after.size() + 1)),
+                                 Run{Blend::ERASE, 0, {anyShape()}});
+                } else if (at + 1 < shapes.size()) {
+                    std::rotate(shapes.begin() + static_cast<std::ptrdiff_t>(at),
+                                shapes.begin() + static_cast<std::ptrdiff_t>(at) + 1, shapes.end());
+                }
+            }
+        }
+        const Recording old = recordOf(before);
+        for (const float allowance : {0.0F, 0.5F}) {
+            Recording now = recordOf(after);
+            const Recording found = now;
+            const std::vector<Rect> areas =
+                allowance > 0 ? changedAreasHoldingDrift(old, now, allowance).areas : changedAreas(old, now);
+            const std::vector<std::uint64_t> was = pixelsOf(old);
+            const std::vector<std::uint64_t> is = pixelsOf(now);
+            for (int y = 0; y < SIZE; ++y) {
+                for (int x = 0; x < SIZE; ++x) {
+                    const Rect pixel{static_cast<float>(x), static_cast<float>(y), 1, 1};
+                    const size_t index = (static_cast<size_t>(y) * SIZE) + static_cast<size_t>(x);
+                    if (was[index] != is[index]) {
+                        ASSERT_TRUE(std::ranges::any_of(
+                            areas,
+                            [&](const Rect& area) { return area.contains(pixel.min()) && area.contains(pixel.max()); }))
+                            << "trial " << trial << ", allowance " << allowance << ": pixel " << x << ", " << y;
+                    }
+                }
+            }
+            std::vector<bool> isRunStart(now.vertices.size() + 1, false);
+            size_t start = 0;
+            for (const Recording::Run& run : now.runs) {
+                isRunStart[start] = true;
+                start += run.count;
+            }
+            for (size_t corner = 3; corner < now.vertices.size(); corner += 3) {
+                if (isRunStart[corner]) {
+                    continue;
+                }
+                const auto shares = [&](const Recording& recording) {
+                    for (size_t one = corner - 3; one < corner; ++one) {
+                        for (size_t other = corner; other < corner + 3; ++other) {
+                            if (recording.vertices[one].clipPosition == recording.vertices[other].clipPosition) {
+                                return true;
+                            }
+                        }
+                    }
+                    return false;
+                };
+                ASSERT_TRUE(!shares(found) || shares(now)) << "trial " << trial << ": torn at " << corner;
+            }
+        }
     }
 }
 
