@@ -9,6 +9,8 @@
 #include "platform/Platform.h"
 #include "support/EngineTest.h"
 
+#include <random>
+
 namespace brackwell {
 namespace {
 
@@ -308,6 +310,49 @@ TEST_F(RendererTest, APanelThatMovesOverAPictureItHidesShowsAsADrawingAnewWould)
     EXPECT_TRUE(Renderer::capture().pixels == drawnOver.pixels);
     picture = drawnOver;
     expectColors({{{-210, 0}, "f00"}, {{-170, 0}, "00f"}, {{0, 230}, "f00"}, {{0, -270}, "00f"}, {{330, 0}, "f00"}});
+}
+
+// Random frames of shapes that come, go, move, drift, recolour, change places and textures, several at once: each frame
+// drawn over the ones before must look as if drawn whole.
+TEST_F(RendererTest, RandomChangesDrawnOverLookAsIfDrawnWhole) {
+    std::string content;
+    constexpr int SHAPES = 40;
+    for (int shape = 0; shape < SHAPES; ++shape) {
+        content += fmt::format(R"(<Image id="s{0}" size="{1}" pos="{2} {3}"/>)", shape, 40 + shape % 5 * 30,
+                               shape % 7 * 60 - 180, shape % 11 * 70 - 350);
+    }
+    draw(content);
+    std::mt19937 random(5);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    const char* const sprites[] = {"", "White", "Coin", "Dialog Frame"};
+    const float pixel = 1 / Canvas::pixelsPerUnit();
+    int differed = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int change = pick(4); change >= 0; --change) {
+            Image& image = find<Image>(fmt::format("s{0}", pick(SHAPES)));
+            Vec3 at = image.node().localPosition();
+            switch (pick(7)) {
+            case 0: image.node().setActive(!image.node().isActive()); break;
+            case 1: image.node().setLocalPosition(at + Vec3(pick(41) - 20, pick(41) - 20, 0)); break;
+            case 2: image.node().setLocalPosition(at + Vec3(0.1F * static_cast<float>(pick(5)) * pixel, 0, 0)); break;
+            case 3: image.color = Color(pick(256) / 255.0F, 0.5F, 1, pick(3) == 0 ? 0.5F : 1); break;
+            case 4: image.node().setSiblingIndex(pick(SHAPES + 1)); break;
+            case 5: image.setSprite(sprites[pick(4)]); break;
+            default: image.blend = pick(2) == 0 ? Blend::NORMAL : Blend::ADDITIVE;
+            }
+        }
+        showFrame();
+        if (frame % 3 == 2) {
+            const Bitmap drawnOver = Renderer::capture();
+            Renderer::drawAnew();
+            if (Renderer::capture().pixels != drawnOver.pixels) {
+                ADD_FAILURE() << "frame " << frame;
+                if (++differed == 3) {
+                    return;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(RendererTest, ImagesTakeTheirSpritesSizeAndUnknownSpritesAreErrors) {
