@@ -285,7 +285,15 @@ TEST_F(LibraryTest, ClosingOrSwitchingWhileARoomLoadsLeavesNoRoomBehind) {
 
 // A room is switched on by a task, after the updates of its frame: its camera still keeps to its part of the screen
 // from the first frame on, so that the first picture is not drawn whole and then again.
-TEST_F(LibraryTest, ARoomsFirstFrameHasItsCameraInItsOwnPartOfTheScreen) {
+class LibrarySizesTest : public LibraryTest, public testing::WithParamInterface<IVec2> {};
+
+// On a phone, a taller phone and a tablet, whose rooms sit in other parts of the screen.
+INSTANTIATE_TEST_SUITE_P(Screens, LibrarySizesTest,
+                         testing::Values(IVec2(540, 960), IVec2(540, 1170), IVec2(768, 1024)));
+
+TEST_P(LibrarySizesTest, ARoomsFirstFrameHasItsCameraInItsOwnPartOfTheScreen) {
+    options.width = GetParam().x;
+    options.height = GetParam().y;
     launchToMenu();
     const auto viewport = [] { return view().view3D->uiCameraViewport->viewportCamera->viewport; };
     tap("node:Library Button");
