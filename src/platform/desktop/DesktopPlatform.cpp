@@ -13,34 +13,11 @@
 #include "platform/desktop/V4l2Camera.h"
 #include "platform/headless/SilentAudio.h"
 
-#include <SDL.h>
-#include <dlfcn.h>
-
-#include <filesystem>
 #include <future>
 
 namespace brackwell {
-namespace {
 
-// The display's driver and the code generator that it brings take longer to load than the display takes to open, and
-// they are what the window then waits for: so they are loaded beside it. Mesa's drivers are one file under many names,
-// in a folder beside the system's libraries; a display that has no use for it leaves it unused.
-std::future<void> preloadGraphicsDriver() {
-    return std::async(std::launch::async, [] {
-        Dl_info display{};
-        if (dladdr(reinterpret_cast<void*>(&SDL_Init), &display) != 0 && display.dli_fname != nullptr) {
-            const std::filesystem::path driver =
-                std::filesystem::path(display.dli_fname).parent_path() / "dri" / "swrast_dri.so";
-            // Never closed, as the window's own driver never is; with the flags that the window's loader gives it.
-            dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL);
-        }
-    });
-}
-
-} // namespace
-
-DesktopPlatform::DesktopPlatform(const PlatformOptions& options)
-    : driverLoading(preloadGraphicsDriver()), httpLoading(CurlLibrary::preload()) {
+DesktopPlatform::DesktopPlatform(const PlatformOptions& options) : httpLoading(CurlLibrary::preload()) {
     auto& clock = Platform::install<Clock>(std::make_unique<SystemClock>());
     Platform::install<Device>(std::make_unique<DesktopDevice>(options));
     // The sound device takes some milliseconds to open, and the window several times as long: side by side.

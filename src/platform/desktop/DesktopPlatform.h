@@ -16,8 +16,7 @@ public:
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
 private:
-    // Libraries loaded while the window opens.
-    std::future<void> driverLoading;
+    // The HTTP library, loaded while the window opens.
     std::future<void> httpLoading;
 };
 
