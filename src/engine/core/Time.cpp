@@ -52,6 +52,11 @@ float ambientDeltaTime() {
     return static_cast<float>(frame.ambientStep);
 }
 
+bool isStillMoving(int movedFrame) {
+    const int sinceMoved = frame.count - movedFrame;
+    return sinceMoved < AMBIENT_FRAMES || (sinceMoved == AMBIENT_FRAMES && frame.count % AMBIENT_FRAMES == 0);
+}
+
 AmbientHold::AmbientHold(std::function<bool()> isOn) : isOn(std::move(isOn)) {}
 
 bool AmbientHold::isHeld() {

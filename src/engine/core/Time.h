@@ -23,6 +23,11 @@ constexpr int AMBIENT_FRAMES = 3;
 float ambientTime();
 // The game time that the current frame's step covers: none between steps.
 float ambientDeltaTime();
+// Whether something that last moved on the given frame is still to be taken as on its way, as between the steps of
+// ambient motion, so that it isn't drawn afresh at each pause. It comes to rest in a frame between steps, never on
+// one: on a step the motion of a part of the screen may have just been held, as the menu's is when a dialog opens,
+// and all that moved on the step before would then come to rest in the dialog's first frame.
+bool isStillMoving(int movedFrame);
 
 // Holds a part of the screen's ambient motion still while it can't be seen, as the menu's under a dialog: while the
 // hold is on, the clock of that motion stands, and when it is off the motion goes on from where it stood. A node

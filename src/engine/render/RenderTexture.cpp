@@ -84,7 +84,7 @@ bool RenderTexture::isNewPicture(const Batcher::Recording& recording, Color clea
         movedFrame = Time::frameCount();
         latest = recording;
     }
-    const bool isMoving = Time::frameCount() - movedFrame < Time::AMBIENT_FRAMES;
+    const bool isMoving = Time::isStillMoving(movedFrame);
     // A texture that is not on the GPU yet, or no longer, holds no drawing at all.
     if (object && clearColor == drawnClearColor && changedAreas(drawn, recording, driftAllowance).empty()) {
         if (recording == drawn || isMoving) {

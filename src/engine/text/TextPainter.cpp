@@ -116,8 +116,8 @@ void TextPainter::draw(Painter& painter, const TextLayout& layout, Vec2 origin, 
         lastScalingFrame = std::abs(scale - lastScale) > scale * SCALE_TOLERANCE / 10 ? frame : lastScalingFrame;
         lastMovingFrame = originPixel != lastOriginPixel ? frame : lastMovingFrame;
     }
-    const bool isScaling = frame - lastScalingFrame < Time::AMBIENT_FRAMES;
-    const bool isMoving = frame - lastMovingFrame < Time::AMBIENT_FRAMES;
+    const bool isScaling = Time::isStillMoving(lastScalingFrame);
+    const bool isMoving = Time::isStillMoving(lastMovingFrame);
     const bool isUpright = glm::distance(right, Vec2(scale, 0)) + glm::distance(up, Vec2(0, scale)) < SCALE_TOLERANCE;
     lastFrame = frame;
     lastScale = scale;

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -156,6 +157,39 @@ TEST_F(RendererTest, AFrameDrawsOnlyWhatChangedAndMatchesAWholeOne) {
     find("faded").setActive(false);
     picture = Renderer::capture();
     expectColors({{{-150, 250}, "f00"}, {{-250, 350}, "000"}, {{200, 300}, "000"}});
+}
+
+// Slides its node along on the ambient clock, as a menu's sway does.
+class AmbientSlide : public Component {
+public:
+    void update() override { node().setLocalPosition({Time::ambientTime() * 40, 0, 0}); }
+};
+
+// A dialog that opens between two frames, just before a step of the ambient motion, holds still the text beneath that
+// moved on the step before: it comes to rest crisp in a frame of its own after that, so that the dialog's first frame
+// has nothing beneath it to draw anew.
+TEST_F(RendererTest, TextWhoseAmbientMotionIsHeldOnAStepComesToRestInTheFrameAfter) {
+    draw(R"(<Node id="menu"><Label id="label" text="ABCDEFGH"/></Node>)");
+    bool isDialogShowing = false;
+    Time::AmbientHold hold{[&] { return isDialogShowing; }};
+    Node& menu = find("menu");
+    menu.setAmbientHold(&hold);
+    find("label").addComponent<AmbientSlide>();
+    const auto frame = [this] {
+        step();
+        return showFrame();
+    };
+    for (int frames = 0; frames < 3 * Time::AMBIENT_FRAMES || (Time::frameCount() + 1) % Time::AMBIENT_FRAMES != 0;
+         ++frames) {
+        frame();
+    }
+    isDialogShowing = true;
+    EXPECT_FALSE(frame()) << "a step held still";
+    EXPECT_TRUE(frame()) << "put crisp in its place";
+    for (int frames = 0; frames < 2 * Time::AMBIENT_FRAMES; ++frames) {
+        EXPECT_FALSE(frame()) << frames;
+    }
+    menu.setAmbientHold(nullptr);
 }
 
 TEST_F(RendererTest, ASlowDriftIsShownOnceItComesToHalfAPixelAndExactlyOnceItStops) {
