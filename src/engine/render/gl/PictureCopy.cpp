@@ -13,6 +13,28 @@ uniform sampler2D picture;
 out vec4 result;
 void main() { result = vec4(texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); })";
 
+struct Drawing {
+    GlObject program;
+    GlObject vertexArray;
+    GlObject vertexBuffer;
+};
+
+// One program for every copier: a software driver turns each program into machine code of its own, which takes some
+// milliseconds and megabytes, at its first draw.
+const Drawing& drawing() {
+    static Drawing shared;
+    if (!shared.program) {
+        shared.program = linkProgram(VERTEX_SHADER, FRAGMENT_SHADER);
+        shared.vertexArray = GlObject(GlObject::Kind::VERTEX_ARRAY);
+        shared.vertexBuffer = GlObject(GlObject::Kind::BUFFER);
+        glBindVertexArray(shared.vertexArray.id());
+        glBindBuffer(GL_ARRAY_BUFFER, shared.vertexBuffer.id());
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+    }
+    return shared;
+}
+
 } // namespace
 
 void PictureCopy::draw(unsigned picture, IVec2 size, unsigned target, std::span<const Rect> areas) {
@@ -20,15 +42,7 @@ void PictureCopy::draw(unsigned picture, IVec2 size, unsigned target, std::span<
     if (areas.empty()) {
         return;
     }
-    if (!program) {
-        program = linkProgram(VERTEX_SHADER, FRAGMENT_SHADER);
-        vertexArray = GlObject(GlObject::Kind::VERTEX_ARRAY);
-        vertexBuffer = GlObject(GlObject::Kind::BUFFER);
-        glBindVertexArray(vertexArray.id());
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
-    }
+    const Drawing& shared = drawing();
     corners.clear();
     for (const Rect& area : areas) {
         const Vec2 min = area.min() / Vec2(size) * 2.0F - 1.0F;
@@ -38,11 +52,11 @@ void PictureCopy::draw(unsigned picture, IVec2 size, unsigned target, std::span<
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glViewport(0, 0, size.x, size.y);
-    glUseProgram(program.id());
+    glUseProgram(shared.program.id());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
-    glBindVertexArray(vertexArray.id());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
+    glBindVertexArray(shared.vertexArray.id());
+    glBindBuffer(GL_ARRAY_BUFFER, shared.vertexBuffer.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vec2)), corners.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));

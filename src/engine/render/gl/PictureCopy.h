@@ -17,9 +17,6 @@ public:
     void draw(unsigned picture, IVec2 size, unsigned target, std::span<const Rect> areas);
 
 private:
-    GlObject program;
-    GlObject vertexArray;
-    GlObject vertexBuffer;
     std::vector<Vec2> corners;
 };
 

@@ -272,8 +272,10 @@ void StillPicture::readyCopies(unsigned screen, IVec2 screenSize, bool isBackToo
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.id());
     glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     if (isBackToo) {
-        // The very pixel that the screen shows now.
-        copyTo(screen, {{Rect(0, 0, 1, 1)}});
+        // The very pixel that the screen shows now, copied back alone and as one of several areas.
+        const Rect pixel(0, 0, 1, 1);
+        copyTo(screen, {{pixel}});
+        copyTo(screen, {{pixel, pixel}});
     }
     picture.release();
 }

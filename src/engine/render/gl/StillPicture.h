@@ -64,8 +64,9 @@ public:
     void copyFrom(unsigned source, std::span<const Rect> areas) const;
     void release();
     int pixels() const { return picture.pixels(); }
-    // Copies a pixel from the framebuffer `screen`, and if `isBackToo`, back again, in a picture of `screenSize` that
-    // it lets go of then: the software driver makes the code for a copy at the first, and takes its time.
+    // Copies a pixel from the framebuffer `screen`, and if `isBackToo`, back again both ways that it copies, in a
+    // picture of `screenSize` that it lets go of then: the software driver makes the code for a copy at the first, and
+    // takes its time, and it links the program that draws copies.
     void readyCopies(unsigned screen, IVec2 screenSize, bool isBackToo);
 
 private:
