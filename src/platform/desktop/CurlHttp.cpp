@@ -46,7 +46,14 @@ std::unique_ptr<HttpTransfer> CurlHttp::send(const HttpRequest& request) {
         }
         pool = std::make_shared<CurlPool>();
     }
-    return std::make_unique<CurlTransfer>(pool, request, extraCertificateFile);
+    auto transfer = std::make_unique<CurlTransfer>(pool, request, extraCertificateFile);
+    // Under way at once, so that the server works on it while the frame that sent it is drawn, not after. Without a
+    // network it goes nowhere, and fails at the next poll.
+    if (device.isNetworkReachable()) {
+        int running = 0;
+        curl().multiPerform(pool->multi.get(), &running);
+    }
+    return transfer;
 }
 
 void CurlHttp::poll() {
