@@ -83,7 +83,8 @@ TEST_F(RoomTest, EveryFullRoomIsDrawnInFortyCallsOrFewer) {
         room.placeBooks(*subject, room.BOOK_CAPACITY());
         room.zoomWide();
         step();
-        screenshot();
+        // A frame as a player sees it, the room's first: a picture taken draws each band of its smooth picture apart.
+        Renderer::drawFrame();
         EXPECT_EQ(room.booksOnShelves(), 180) << subject->displayName;
         EXPECT_THAT(Renderer::drawCalls(), testing::AllOf(testing::Gt(3), testing::Le(40))) << subject->displayName;
         room.node().destroy();

@@ -180,10 +180,13 @@ void MeshRenderer::readySmoothing() {
         return;
     }
     const TargetRestorer restorer;
-    // Of no power of two, as a room's still seldom is: the code differs for those.
-    RenderTexture sample(3, 3, STILL_SAMPLES);
-    sample.beginDrawing();
-    sample.endDrawing();
+    // Of no power of two, as a room's still seldom is: the code differs for those. Its bands are smoothed into rows
+    // at the bottom and above them, as a room's are.
+    RenderTexture sample(3, 6, STILL_SAMPLES, RenderTexture::Depth::NONE, 2);
+    for (int band = 0; band < sample.bandCount(); ++band) {
+        sample.beginDrawing();
+        sample.endDrawing(band);
+    }
 }
 
 std::unique_ptr<MeshRenderer> MeshRenderer::sample(const Sprite& sprite) {
@@ -215,7 +218,8 @@ Texture& MeshRenderer::picture(const Mat4& worldToClip, IVec2 size, const Lighti
     size = glm::max(size, 1);
     if (!still || still->size() != size) {
         moving = std::make_unique<RenderTexture>(size.x, size.y, 1, RenderTexture::Depth::BUFFERED);
-        still = std::make_unique<RenderTexture>(size.x, size.y, STILL_SAMPLES, RenderTexture::Depth::BUFFERED);
+        still =
+            std::make_unique<RenderTexture>(size.x, size.y, STILL_SAMPLES, RenderTexture::Depth::BUFFERED, STILL_BANDS);
         isMeshNew = true;
     }
     const bool hasViewMoved = std::exchange(lastWorldToClip, worldToClip) != worldToClip;
@@ -329,11 +333,30 @@ void MeshRenderer::drawShadowMap(const Mat4& worldToBeam) {
 }
 
 void MeshRenderer::drawLit(RenderTexture& target, const Mat4& worldToClip, const Lighting& lighting, Bands bands) {
+    if (target.bandCount() == 1) {
+        const int bottom = target.height() * bands.first / STILL_BANDS;
+        drawRows(target, worldToClip, lighting, {bottom, target.height() * bands.end / STILL_BANDS - bottom}, 0);
+        if (bands.end == STILL_BANDS) {
+            target.endDrawing();
+        } else {
+            finishPass();
+        }
+        return;
+    }
+    // Each band in a target as tall as it, the picture moved down by the rows beneath the band.
+    for (int band = bands.first; band < bands.end; ++band) {
+        const RenderTexture::Rows rows = target.bandRows(band);
+        drawRows(target, worldToClip, lighting, {0, rows.height}, rows.bottom);
+        target.endDrawing(band);
+    }
+}
+
+void MeshRenderer::drawRows(RenderTexture& target, const Mat4& worldToClip, const Lighting& lighting,
+                            RenderTexture::Rows rows, int rowsBeneath) {
     target.beginDrawing();
-    glViewport(0, 0, target.width(), target.height());
-    const int bottom = target.height() * bands.first / STILL_BANDS;
+    glViewport(0, -rowsBeneath, target.width(), target.height());
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, bottom, target.width(), target.height() * bands.end / STILL_BANDS - bottom);
+    glScissor(0, rows.bottom, target.width(), rows.height);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -362,11 +385,6 @@ void MeshRenderer::drawLit(RenderTexture& target, const Mat4& worldToClip, const
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
-    if (bands.end == STILL_BANDS) {
-        target.endDrawing();
-    } else {
-        finishPass();
-    }
 }
 
 void MeshRenderer::drawBatch(const Mesh::Batch& batch, size_t& firstIndex) {

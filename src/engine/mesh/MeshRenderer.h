@@ -55,6 +55,10 @@ private:
     };
 
     void drawLit(RenderTexture& target, const Mat4& worldToClip, const Lighting& lighting, Bands bands);
+    // Draws the lit mesh into `rows` of the target's framebuffer, which begins `rowsBeneath` rows above the bottom of
+    // the picture.
+    void drawRows(RenderTexture& target, const Mat4& worldToClip, const Lighting& lighting, RenderTexture::Rows rows,
+                  int rowsBeneath);
     void drawBatch(const Mesh::Batch& batch, size_t& firstIndex);
 
     Mesh mesh;

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace brackwell {
@@ -36,28 +37,57 @@ GlObject attachRenderbuffer(GLenum attachment, GLenum format, IVec2 size, int sa
     return buffer;
 }
 
+// Clears the bound framebuffer to transparent, all of it, whatever clipping and clear colour are set.
+void clearWhole() {
+    const GLboolean wasScissored = glIsEnabled(GL_SCISSOR_TEST);
+    std::array<GLfloat, 4> clearColor{};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor.data());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    if (wasScissored == GL_TRUE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+}
+
 } // namespace
 
-RenderTexture::RenderTexture(int width, int height, int sampleCount, Depth depth)
+RenderTexture::RenderTexture(int width, int height, int sampleCount, Depth depth, int bandCount)
     : Texture(glm::max(IVec2(width, height), 1), Filter::SMOOTH), samples(sampleCount),
-      hasDepth(depth == Depth::BUFFERED) {}
+      hasDepth(depth == Depth::BUFFERED), bands(sampleCount > 1 ? std::max(bandCount, 1) : 1) {}
+
+RenderTexture::Rows RenderTexture::bandRows(int band) const {
+    const int bottom = height() * band / bands;
+    return {bottom, height() * (band + 1) / bands - bottom};
+}
 
 void RenderTexture::upload() {
-    uploadPremultiplied(Bitmap::blank(width(), height()).pixels.data());
+    uploadPremultiplied(nullptr);
 
     const FramebufferRestorer restorer;
     framebuffer = bindNewFramebuffer();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object.id(), 0);
+    // Made transparent by a clear, not from a blank picture as large as it: that would be a second one in memory.
+    clearWhole();
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     const int extraSamples = samples > 1 ? std::min(samples, maxSamples) : 0;
+    // The tallest band: the rows of one differ from another's by one at most.
+    const IVec2 drawnSize(width(), (height() + bands - 1) / bands);
+    if (extraSamples > 0 && bands > 1) {
+        // Samples are smoothed only into a picture of their own size and place: a band goes into the texture by way
+        // of one.
+        bandFramebuffer = bindNewFramebuffer();
+        bandColor = attachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, drawnSize, 0);
+    }
     if (extraSamples > 0) {
         multisampleFramebuffer = bindNewFramebuffer();
-        multisampleColor = attachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size(), extraSamples);
+        multisampleColor = attachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, drawnSize, extraSamples);
     }
     if (hasDepth) {
-        depth = attachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, size(), extraSamples);
+        depth = attachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, drawnSize, extraSamples);
     }
 }
 
@@ -69,8 +99,21 @@ void RenderTexture::beginDrawing() {
 }
 
 void RenderTexture::endDrawing() {
+    endDrawing(0);
+}
+
+void RenderTexture::endDrawing(int band) {
     finishPass();
-    if (multisampleFramebuffer) {
+    if (multisampleFramebuffer && bands > 1) {
+        const Rows rows = bandRows(band);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bandFramebuffer.id());
+        glBlitFramebuffer(0, 0, width(), rows.height, 0, 0, width(), rows.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, bandFramebuffer.id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.id());
+        glBlitFramebuffer(0, 0, width(), rows.height, 0, rows.bottom, width(), rows.bottom + rows.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        finishPass();
+    } else if (multisampleFramebuffer) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.id());
         glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
         finishPass();

@@ -10,7 +10,15 @@ class RenderTexture : public Texture {
 public:
     enum class Depth { NONE, BUFFERED };
 
-    RenderTexture(int width, int height, int sampleCount = 1, Depth depth = Depth::NONE);
+    // One of several samples a pixel may be drawn a band of rows at a time, its samples kept only for a band: they
+    // take as much memory as that many pictures of its size, and a band needs only its own share of them.
+    RenderTexture(int width, int height, int sampleCount = 1, Depth depth = Depth::NONE, int bands = 1);
+
+    // Rows of the texture, counted from the bottom.
+    struct Rows {
+        int bottom;
+        int height;
+    };
 
     std::string name;
     // How far, in pixels, the shapes in it may stray from where they were last drawn before they are drawn again,
@@ -19,14 +27,18 @@ public:
     float driftAllowance = 0;
 
     int sampleCount() const { return samples; }
+    int bandCount() const { return bands; }
+    Rows bandRows(int band) const;
     Rect wholeArea() const override { return {0, 0, 1, 1}; }
 
     // What has been drawn so far. The current render target stays current.
     Bitmap readPixels();
 
-    // For the renderer: all drawing between the two goes into this texture.
+    // For the renderer: all drawing between the two goes into this texture. One of several bands is drawn a band
+    // between `beginDrawing` and `endDrawing(band)`, as into a target as tall as the band whose bottom row is its own.
     void beginDrawing();
     void endDrawing();
+    void endDrawing(int band);
     // Whether this is worth drawing, and if so remembers it as drawn.
     bool isNewPicture(const Batcher::Recording& recording, Color clearColor);
 
@@ -35,10 +47,13 @@ private:
 
     int samples;
     bool hasDepth;
+    int bands;
     GlObject framebuffer;
     GlObject depth;
     GlObject multisampleFramebuffer;
     GlObject multisampleColor;
+    GlObject bandFramebuffer;
+    GlObject bandColor;
 
     Batcher::Recording drawn;
     Batcher::Recording latest;
