@@ -81,8 +81,11 @@ Task<> LibraryViewUI::showRoutine(const LibrarySubject* newSubject) {
     view3D->init(*subject, foreground.uiCamera, foreground.cameraTopLeft, foreground.cameraBottomRight,
                  {this, &LibraryViewUI::bookshelfClicked});
     stopPlaceAllBooksRoutine();
-    // Building and uploading a room takes as long as drawing it without a GPU, so the room is shown in the first
-    // frame to begin after this one, wherever the call came from, and neither frame stalls.
+    // Building a room, uploading it and drawing it each take a good part of a frame without a GPU, so each has a
+    // frame of its own: the room is uploaded in the first frame to begin after this one, wherever the call came from,
+    // and shown in the frame after that.
+    co_await endOfFrame();
+    co_await nextFrame();
     view3D->prepareFirstPicture();
     co_await endOfFrame();
     co_await nextFrame();
@@ -117,7 +120,7 @@ void LibraryViewUI::destroyRoom() {
 }
 
 bool LibraryViewUI::isBusy() const {
-    return isActive() && (!closeButton->isActive() || foregroundUI->blackFader->isActive());
+    return !showing.isDone() || (isActive() && (!closeButton->isActive() || foregroundUI->blackFader->isActive()));
 }
 
 void LibraryViewUI::bookIconClicked() {

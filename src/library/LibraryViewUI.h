@@ -38,7 +38,7 @@ public:
     void bookIconClicked();
     void bookshelfClicked(LibraryBookshelf& bookshelf);
     void refreshInteractibleUI();
-    // Whether rooms are changing, or a placing has yet to give the buttons back.
+    // Whether a room is still to be shown, rooms are changing, or a placing has yet to give the buttons back.
     bool isBusy() const;
 
     // === Placing books: LibraryViewPlacing.cpp
