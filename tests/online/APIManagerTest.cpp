@@ -186,6 +186,18 @@ TEST_F(APIManagerTest, KeepsACommandThatChangesWhatIsOwnedUntilTheServerAnswersT
     EXPECT_EQ(Platform::preferences().getString(UnsettledCalls::PREFERENCE), "");
 }
 
+// The first sending may have been carried out: a network that goes before the resend settles nothing.
+TEST_F(APIManagerTest, KeepsACommandWhoseAnswerWentAstrayWhenTheNetworkGoesBeforeTheResend) {
+    server.enqueue({"{}", 500});
+    APIManager::call("joinMatch", listener(), {{"wagerTier", "1"}});
+    stepUntilNotBusy();
+    setNetwork(false);
+    finishCalls();
+    EXPECT_THAT(heard, ElementsAre("failure"));
+    EXPECT_THAT(UnsettledCalls::all(), ElementsAre(server.requests().back().body));
+    EXPECT_THAT(takeWarnings(), Contains("Not connected to the internet. Check Wi-Fi connection."));
+}
+
 TEST_F(APIManagerTest, DispatchesEventsByTypeAndThenChatUnlessTheCallerObjects) {
     APIManager::playerMessageCallback = [this](const std::vector<JSON>& messages) {
         heard.push_back("chat");

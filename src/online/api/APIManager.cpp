@@ -157,6 +157,10 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
         if (!GameEnv::shouldBeAbleToReachServer()) {
             call.end();
             Log::error("Not connected to the internet. Check Wi-Fi connection.");
+            // Before a resend, the first sending may have been carried out, and its outcome is as unknown as ever.
+            if (failures > 1 && keepsIfUnsettled) {
+                UnsettledCalls::keep(data);
+            }
             callback(data, {}, false);
             co_return;
         }
