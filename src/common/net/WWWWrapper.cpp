@@ -188,8 +188,11 @@ void WWWWrapper::logResponse() const {
 void WWWWrapper::unqueue() {
     const bool wasHead = isHead(this);
     leaveQueue(this);
-    if (wasHead && !transport().queue.empty() && transport().queue.front()->isWaitingToStart) {
-        transport().queue.front()->startTry();
+    // One cancelled while it waited is not started, since a request goes out as it is sent: it gives up its turn when
+    // its own task hears of the cancelling.
+    WWWWrapper* const next = transport().queue.empty() ? nullptr : transport().queue.front();
+    if (wasHead && next && next->isWaitingToStart && !next->isCancelled) {
+        next->startTry();
     }
 }
 

@@ -132,6 +132,20 @@ TEST_F(WWWWrapperTest, CancellingDisturbsNoOtherRequest) {
     EXPECT_TRUE(next.hasResponseData());
 }
 
+// The one before it ends in the same frame as its own task hears of the cancelling, and comes first.
+TEST_F(WWWWrapperTest, ARequestCancelledWhileItWaitsIsNeverSent) {
+    WWWWrapper head(server.url("/echo"));
+    WWWWrapper waiting(server.url("/echo"));
+    WWWWrapper next(server.url("/echo"));
+    const Task<> tasks[] = {head.waitToFinish(), waiting.waitToFinish(), next.waitToFinish()};
+
+    waiting.cancel();
+    Platform::http().waitUntilIdle(60);
+    runUntilDone(tasks[2]);
+    EXPECT_EQ(waiting.attempts(), 0);
+    EXPECT_TRUE(next.hasResponseData());
+}
+
 TEST_F(WWWWrapperTest, ADestroyedRequestDoesNotBlockTheQueue) {
     auto head = std::make_unique<WWWWrapper>(server.url("/silent"));
     head->waitToFinish();
