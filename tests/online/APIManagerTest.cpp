@@ -198,6 +198,19 @@ TEST_F(APIManagerTest, KeepsACommandWhoseAnswerWentAstrayWhenTheNetworkGoesBefor
     EXPECT_THAT(takeWarnings(), Contains("Not connected to the internet. Check Wi-Fi connection."));
 }
 
+// One that waited its turn while the network went never went out, and is not sent later behind the player's back.
+TEST_F(APIManagerTest, ForgetsACommandThatNeverWentOutBeforeTheNetworkWent) {
+    server.enqueue({R"({"response":{}})"});
+    APIManager::call("getOpenMatches", listener());
+    APIManager::call("joinMatch", listener(), {{"wagerTier", "1"}});
+    setNetwork(false);
+    finishCalls();
+    EXPECT_THAT(heard, ElementsAre("failure", "failure"));
+    EXPECT_THAT(sentCommands(), Not(Contains("joinMatch")));
+    EXPECT_THAT(UnsettledCalls::all(), IsEmpty());
+    takeWarnings();
+}
+
 TEST_F(APIManagerTest, DispatchesEventsByTypeAndThenChatUnlessTheCallerObjects) {
     APIManager::playerMessageCallback = [this](const std::vector<JSON>& messages) {
         heard.push_back("chat");

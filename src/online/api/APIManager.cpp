@@ -145,6 +145,8 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
     const bool isPoll = command == KEEP_ALIVE_COMMAND;
     const bool showsBanner = !isPoll && request.getValue("showConnectionIssues", true);
     ActiveCall call(command, data);
+    // Only a command that has gone out may have been carried out, and is kept until the server says what became of it.
+    bool wasSent = false;
     for (int failures = 1; !call.isCancelled; ++failures) {
         resetKeepAliveTimer();
         if (!isPoll) {
@@ -158,7 +160,7 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
             call.end();
             Log::error("Not connected to the internet. Check Wi-Fi connection.");
             // Before a resend, the first sending may have been carried out, and its outcome is as unknown as ever.
-            if (failures > 1 && keepsIfUnsettled) {
+            if (wasSent && keepsIfUnsettled) {
                 UnsettledCalls::keep(data);
             }
             callback(data, {}, false);
@@ -169,6 +171,7 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
         if (call.isCancelled || Engine::isQuitting()) {
             co_return;
         }
+        wasSent = wasSent || call.transport->attempts() > 0;
         const std::optional<std::string_view> reason = reasonToResend(*call.transport);
         if (!reason || failures > MAX_RESENDS) {
             call.end();
@@ -176,7 +179,7 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
             call.transport.reset();
             if (reply.wasRead) {
                 UnsettledCalls::forget(data);
-            } else if (keepsIfUnsettled) {
+            } else if (keepsIfUnsettled && wasSent) {
                 UnsettledCalls::keep(data);
             }
             finishCall(call, reply, callback);
