@@ -42,6 +42,7 @@ void LibraryViewUI::onEnable() {
 void LibraryViewUI::onDisable() {
     if (covered) {
         covered->alpha = 1;
+        covered->interactable = true;
     }
 }
 
@@ -67,6 +68,11 @@ void LibraryViewUI::show(const LibrarySubject* newSubject) {
 Task<> LibraryViewUI::showRoutine(const LibrarySubject* newSubject) {
     LibraryViewForegroundUI& foreground = *foregroundUI;
     const bool isSwitchingRooms = subject != nullptr;
+    // The menu is still seen until the room shows, frames later, but a touch meant for it then would open its screen
+    // together with the library.
+    if (covered) {
+        covered->interactable = false;
+    }
     if (isSwitchingRooms) {
         foreground.blackFader->fadeTo(1, FADE_OUT_SECONDS);
         co_await waitSeconds(FADE_OUT_SECONDS);
@@ -106,6 +112,9 @@ void LibraryViewUI::hide() {
     }
     stopPlaceAllBooksRoutine();
     setActive(false);
+    if (covered) {
+        covered->interactable = true;
+    }
     applyUnshownReply();
     foregroundUI->setActive(false);
     pipkinPuppet->setActive(true);

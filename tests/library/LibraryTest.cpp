@@ -1,5 +1,6 @@
 // The library as a player uses it, against the real server.
 #include "common/pictures/UICameraViewport.h"
+#include "driver/Driver.h"
 #include "library/LibraryViewUI.h"
 #include "library/room/LibraryView3D.h"
 #include "library/subjects/LibrarySubject.h"
@@ -281,6 +282,23 @@ TEST_F(LibraryTest, ClosingOrSwitchingWhileARoomLoadsLeavesNoRoomBehind) {
     EXPECT_THAT(subjectPlacedAndBooks(), ElementsAre(2, 37, 0));
     choose("node:Library Button");
     EXPECT_EQ(room(), "Fantasy 37");
+}
+
+// The menu stays in sight for the frames in which the room is built and uploaded: a quick second touch on one of its
+// buttons then does nothing, as it does once the room covers it.
+TEST_F(LibraryTest, AMenuButtonTouchedBeforeTheRoomShowsOpensNothing) {
+    launchToMenu();
+    for (const char* button : {"node:Play Button", "node:Inbox Button", "node:Settings Button"}) {
+        harness().tap(Driver::locate("node:Library Button"));
+        harness().tap(Driver::locate(button));
+        settle();
+        EXPECT_EQ(room(), "Mystery 0") << button;
+        EXPECT_THAT(dialogs(), IsEmpty()) << button;
+        choose("node:Close Button");
+        choose("node:Settings Button");
+        EXPECT_THAT(dialogs(), ElementsAre("Settings Dialog")) << "the menu answers again after " << button;
+        choose("node:Close Button");
+    }
 }
 
 // A room is switched on by a task, after the updates of its frame: its camera still keeps to its part of the screen
