@@ -22,8 +22,10 @@ void LibraryViewForegroundUI::subjectButtonClicked() {
     LibrarySubjectDialog::show(view3D->BOOK_CAPACITY(), {this, &LibraryViewForegroundUI::subjectDialogCallback});
 }
 
+// The list calls back once it has gone, and the library may have been closed while it went: it stays closed.
 void LibraryViewForegroundUI::subjectDialogCallback(const Dictionary& args) {
-    if (const LibrarySubject* chosen = LibrarySubject::find(DictionaryExt::getValueWithDefault(args, "subject", -1))) {
+    const LibrarySubject* chosen = LibrarySubject::find(DictionaryExt::getValueWithDefault(args, "subject", -1));
+    if (chosen && node().isActiveInHierarchy()) {
         subjectChosenCallback(chosen);
     }
 }

@@ -251,7 +251,7 @@ TEST_F(LibraryTest, TheSubjectListOpensEveryRoomUpToTheCurrentOne) {
 }
 
 // The menu closes the library whenever it must, as for a notice from the server: between the frames that build a room
-// and show it, while rooms switch, and while a placing's books fly.
+// and show it, while rooms switch, while the subject list closes, and while a placing's books fly.
 TEST_F(LibraryTest, ClosingOrSwitchingWhileARoomLoadsLeavesNoRoomBehind) {
     openLibrary(2, 33, 4);
     choose("node:Close Button");
@@ -273,6 +273,15 @@ TEST_F(LibraryTest, ClosingOrSwitchingWhileARoomLoadsLeavesNoRoomBehind) {
     EXPECT_EQ(room(), "Young Adult 180");
     choose("node:Subject Button");
     choose("text:Fantasy");
+
+    // A subject is opened once its list has gone: the library may have been closed meanwhile.
+    choose("node:Subject Button");
+    tap("text:Mystery");
+    view().hide();
+    settle();
+    EXPECT_EQ(room(), "");
+    choose("node:Library Button");
+    EXPECT_EQ(room(), "Fantasy 33");
 
     // Its answer is in, and its books still flying.
     tap("text:Place Books");
