@@ -91,11 +91,11 @@ TEST_F(RoomTest, EveryFullRoomIsDrawnInFortyCallsOrFewer) {
     }
 }
 
-// Readied in the frame before it is seen, a room still shows its moving picture first and then smooths it: where it
-// settles is the picture that a room drawn all at once has.
+// Readied in the frame before it is seen, a room still shows its moving picture first and then smooths it a band of
+// rows a frame: where it settles is the picture that one drawn all at once by a capture has, as is a capture taken
+// midway. Heights whose bands differ, or have no rows at all, too.
 TEST_F(RoomTest, ARoomReadiedAheadSettlesOnThePictureOfOneDrawnAtOnce) {
-    resize(135, 240);
-    const auto settledPicture = [&](bool isReadied) {
+    const auto picture = [&](int framesDrawn, bool isReadied) {
         LibraryView3D& room = LibraryView3D::create(mystery(), Scene::root());
         room.placeBooks(mystery(), 70);
         room.zoomWide();
@@ -104,15 +104,21 @@ TEST_F(RoomTest, ARoomReadiedAheadSettlesOnThePictureOfOneDrawnAtOnce) {
         }
         for (int frame = 0; frame < 8; ++frame) {
             step();
-            Renderer::drawFrame();
+            if (frame < framesDrawn) {
+                Renderer::drawFrame();
+            }
         }
-        Bitmap picture = Renderer::capture();
+        Bitmap taken = Renderer::capture();
         room.node().destroy();
         step();
-        return picture;
+        return taken;
     };
-    const Bitmap drawnAtOnce = settledPicture(false);
-    EXPECT_TRUE(settledPicture(true).pixels == drawnAtOnce.pixels);
+    for (const IVec2 size : {IVec2(135, 240), IVec2(135, 243), IVec2(135, 3)}) {
+        resize(size.x, size.y);
+        const Bitmap drawnAtOnce = picture(0, false);
+        EXPECT_TRUE(picture(8, true).pixels == drawnAtOnce.pixels) << "settled at " << size.y;
+        EXPECT_TRUE(picture(3, false).pixels == drawnAtOnce.pixels) << "taken midway at " << size.y;
+    }
 }
 
 } // namespace
