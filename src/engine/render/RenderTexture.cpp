@@ -76,9 +76,9 @@ void RenderTexture::upload() {
     const int extraSamples = samples > 1 ? std::min(samples, maxSamples) : 0;
     // The tallest band: the rows of one differ from another's by one at most.
     const IVec2 drawnSize(width(), (height() + bands - 1) / bands);
-    if (extraSamples > 0 && bands > 1) {
+    if (bands > 1) {
         // Samples are smoothed only into a picture of their own size and place: a band goes into the texture by way
-        // of one.
+        // of one. Without samples to smooth, a band is drawn into it.
         bandFramebuffer = bindNewFramebuffer();
         bandColor = attachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, drawnSize, 0);
     }
@@ -95,7 +95,10 @@ void RenderTexture::beginDrawing() {
     bind();
     finishPass();
     glBindTexture(GL_TEXTURE_2D, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, (multisampleFramebuffer ? multisampleFramebuffer : framebuffer).id());
+    const GlObject& drawn = multisampleFramebuffer ? multisampleFramebuffer
+                            : bandFramebuffer      ? bandFramebuffer
+                                                   : framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn.id());
 }
 
 void RenderTexture::endDrawing() {
@@ -104,10 +107,12 @@ void RenderTexture::endDrawing() {
 
 void RenderTexture::endDrawing(int band) {
     finishPass();
-    if (multisampleFramebuffer && bands > 1) {
+    if (bandFramebuffer) {
         const Rows rows = bandRows(band);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bandFramebuffer.id());
-        glBlitFramebuffer(0, 0, width(), rows.height, 0, 0, width(), rows.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (multisampleFramebuffer) {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bandFramebuffer.id());
+            glBlitFramebuffer(0, 0, width(), rows.height, 0, 0, width(), rows.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, bandFramebuffer.id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.id());
         glBlitFramebuffer(0, 0, width(), rows.height, 0, rows.bottom, width(), rows.bottom + rows.height,
