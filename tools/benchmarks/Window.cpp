@@ -56,7 +56,8 @@ void printRate(const std::string& what, const JSON& findings) {
                   .value = findings.getValue("rate", 0.0),
                   .goal = Engine::DEFAULT_FRAME_RATE,
                   .isGoalLeast = true,
-                  .note = fmt::format("{0:.0f}% of one processor", findings.getValue("load", 0.0))});
+                  .note = fmt::format("{0:.0f}% of one processor, over {1:.0f} frames", findings.getValue("load", 0.0),
+                                      findings.getValue("frames", 0.0))});
 }
 
 } // namespace
@@ -88,7 +89,7 @@ void Benchmarks::window() {
                   .note = fmt::format("median of {0}, when the curtain has rolled away; the slowest {1:.0f} ms", STARTS,
                                       percentile(game.uncovered.wall, 1))});
     printRate("frames a second in a window: the menu", game.findings.getJSON("menu"));
-    printRate("frames a second in a window: a game", game.findings.getJSON("game"));
+    printRate("frames a second in a window: a game's cascades", game.findings.getJSON("game"));
 
     const JSON minimised = game.findings.getJSON("minimised");
     Table::print({.what = "frames drawn while minimised", .value = minimised.getValue("frames", 0.0), .goal = 0});
