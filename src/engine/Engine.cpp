@@ -76,7 +76,11 @@ void Engine::step(Drawing drawing) {
     Scene::update();
     LayoutPass::run();
     Platform::audio().update();
+    // Transfers go on while the frame is drawn, which can take long (a screen's first), and again before it is shown:
+    // a connection whose next step waited for the next frame would make its reply come frames later.
+    Platform::http().moveAlong();
     if (drawing == Drawing::ON && !paused && Renderer::drawFrame()) {
+        Platform::http().moveAlong();
         Platform::window().present(Renderer::takeChangedAreas());
     }
     Scene::endFrame();

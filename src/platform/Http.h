@@ -46,6 +46,9 @@ public:
     virtual std::unique_ptr<HttpTransfer> send(const HttpRequest& request) = 0;
 
     virtual void poll() = 0;
+    // Gives the transfers on their way a chance to go on, in the middle of a long frame: what arrives is read, and
+    // what is due is sent, but nothing is told finished before the next poll.
+    virtual void moveAlong() {}
 
     // Whether a transfer is on its way.
     virtual bool isBusy() const = 0;

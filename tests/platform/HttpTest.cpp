@@ -105,6 +105,28 @@ TEST_F(HttpTest, AnExchangeGoesOnWhileTheFrameLoopSleeps) {
     EXPECT_EQ(transfer->body(), "|x");
 }
 
+// A long frame moves an exchange along as it is drawn, so that the next frame's poll tells the reply that came
+// meanwhile; and the sleep between the two ends at once for it, rather than waiting on sockets with no more to say.
+TEST_F(HttpTest, AnExchangeGoesOnWhileALongFrameIsDrawn) {
+    auto& http = static_cast<CurlHttp&>(Platform::http());
+    for (const bool isSleptOn : {false, true}) {
+        const auto transfer = http.send({.method = HttpRequest::Method::POST, .url = address + "/echo", .body = "x"});
+        for (const SystemClock frame; frame.realSeconds() < 1;) {
+            http.moveAlong();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(transfer->isDone());
+        if (isSleptOn) {
+            const SystemClock stopwatch;
+            http.sleep(10);
+            EXPECT_LT(stopwatch.realSeconds(), 5);
+        }
+        http.poll();
+        ASSERT_TRUE(transfer->isDone()) << isSleptOn;
+        EXPECT_EQ(transfer->body(), "|x");
+    }
+}
+
 TEST_F(HttpTest, NeverReadsLocalFiles) {
     for (const std::string& url : {std::string("file:///etc/hosts"), address + "/to-file"}) {
         const auto transfer = fetch({.url = url});

@@ -50,28 +50,41 @@ std::unique_ptr<HttpTransfer> CurlHttp::send(const HttpRequest& request) {
     // Under way at once, so that the server works on it while the frame that sent it is drawn, not after. Without a
     // network it goes nowhere, and fails at the next poll.
     if (device.isNetworkReachable()) {
-        int running = 0;
-        curl().multiPerform(pool->multi.get(), &running);
+        perform();
     }
     return transfer;
+}
+
+void CurlHttp::perform() {
+    int running = 0;
+    curl().multiPerform(pool->multi.get(), &running);
+    ended = static_cast<int>(pool->running.size()) - running;
 }
 
 void CurlHttp::poll() {
     ++*polls;
     // What has finished is told now.
     untold = 0;
+    ended = 0;
     while (isBusy() && !device.isNetworkReachable()) {
         pool->running.begin()->second->finish(CURLE_COULDNT_CONNECT);
     }
     if (!isBusy()) {
         return;
     }
+    perform();
     int remaining = 0;
-    curl().multiPerform(pool->multi.get(), &remaining);
     while (const CURLMsg* message = curl().multiInfoRead(pool->multi.get(), &remaining)) {
         if (message->msg == CURLMSG_DONE) {
             pool->running.at(message->easy_handle)->finish(message->data.result);
         }
+    }
+    ended = 0;
+}
+
+void CurlHttp::moveAlong() {
+    if (isBusy() && device.isNetworkReachable()) {
+        perform();
     }
 }
 
@@ -86,13 +99,12 @@ void CurlHttp::sleep(double seconds) {
             std::this_thread::sleep_for(std::chrono::duration<double>(left));
             return;
         }
-        curl().multiPoll(pool->multi.get(), nullptr, 0, static_cast<int>(std::ceil(left * 1000)), nullptr);
-        int running = 0;
-        curl().multiPerform(pool->multi.get(), &running);
-        const int finished = static_cast<int>(pool->running.size()) - running;
-        if (std::exchange(untold, finished) < finished) {
+        // One that ended in the frame, or in the last round, wakes the loop at once.
+        if (std::exchange(untold, ended) < ended) {
             return;
         }
+        curl().multiPoll(pool->multi.get(), nullptr, 0, static_cast<int>(std::ceil(left * 1000)), nullptr);
+        perform();
     }
 }
 
