@@ -36,6 +36,10 @@ public:
     // From 0 to 1.
     virtual float uploadProgress() const = 0;
     virtual float downloadProgress() const = 0;
+
+    // Whether the request may have reached its server: false only once it has ended without ever having been put
+    // through to it (no such host, or no connection), so that what it asks can't have been done.
+    virtual bool mayHaveArrived() const { return true; }
 };
 
 class Http {

@@ -4,6 +4,7 @@
 #include "online/api/ServerLog.h"
 #include "online/api/UnsettledCalls.h"
 #include "online/player/Friend.h"
+#include "support/ClosedPort.h"
 
 namespace brackwell {
 namespace {
@@ -209,6 +210,16 @@ TEST_F(APIManagerTest, ForgetsACommandThatNeverWentOutBeforeTheNetworkWent) {
     EXPECT_THAT(sentCommands(), Not(Contains("joinMatch")));
     EXPECT_THAT(UnsettledCalls::all(), IsEmpty());
     takeWarnings();
+}
+
+// A server that refuses the connection can't have carried the command out: the player, told it failed, may do it
+// again, and it must not then be done twice.
+TEST_F(APIManagerTest, ForgetsACommandWhoseConnectionWasRefused) {
+    Platform::service<Configuration>().server = "127.0.0.1:" + std::to_string(closedPort());
+    APIManager::call("joinMatch", listener(), {{"wagerTier", "1"}});
+    finishCalls();
+    EXPECT_THAT(heard, ElementsAre("failure"));
+    EXPECT_THAT(UnsettledCalls::all(), IsEmpty());
 }
 
 TEST_F(APIManagerTest, DispatchesEventsByTypeAndThenChatUnlessTheCallerObjects) {

@@ -2,6 +2,7 @@
 #include "platform/desktop/CurlLibrary.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/ClosedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -143,6 +144,18 @@ TEST_F(HttpTest, ATransferEndsWhenDroppedOrWithoutANetwork) {
     const auto transfer = fetch({.url = address});
     EXPECT_EQ(transfer->status(), 0);
     EXPECT_NE(transfer->error(), "");
+    EXPECT_TRUE(transfer->mayHaveArrived()) << "It may have got through before the network went.";
+}
+
+// Only a request that was never put through can't have been carried out.
+TEST_F(HttpTest, TellsWhetherARequestMayHaveReachedItsServer) {
+    const auto refused = fetch({.url = "http://127.0.0.1:" + std::to_string(closedPort()) + "/echo"});
+    EXPECT_NE(refused->error(), "");
+    EXPECT_FALSE(refused->mayHaveArrived());
+
+    EXPECT_TRUE(fetch({.url = address + "/missing"})->mayHaveArrived());
+    const auto underWay = Platform::http().send({.method = HttpRequest::Method::POST, .url = address + "/echo"});
+    EXPECT_TRUE(underWay->mayHaveArrived());
 }
 
 } // namespace

@@ -46,6 +46,7 @@ public:
     }
     float uploadProgress() const override { return real ? real->uploadProgress() : 0; }
     float downloadProgress() const override { return hasArrived() ? 1 : 0; }
+    bool mayHaveArrived() const override { return real && real->mayHaveArrived(); }
 
 private:
     bool isBroken() const { return !real || fault.kind == Kind::DROPPED; }

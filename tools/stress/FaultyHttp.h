@@ -43,6 +43,7 @@ public:
 
     std::unique_ptr<HttpTransfer> send(const HttpRequest& request) override;
     void poll() override { real.poll(); }
+    void moveAlong() override { real.moveAlong(); }
     bool isBusy() const override { return real.isBusy(); }
     void waitUntilIdle(double seconds) override { real.waitUntilIdle(seconds); }
 

@@ -204,6 +204,7 @@ void WWWWrapper::cancel() {
 void WWWWrapper::dispose() {
     if (transfer) {
         Log::info("Disposing WWWW attempt {0}: {1}", attemptCount, url());
+        hasMaybeArrived = hasMaybeArrived || transfer->mayHaveArrived();
         transfer.reset();
     }
 }

@@ -56,6 +56,9 @@ public:
 
     const std::string& url() const { return message.url; }
     int attempts() const { return attemptCount; }
+    // Whether some attempt may have reached the server: one is on its way, or one ended otherwise than by never being
+    // put through to it.
+    bool mayHaveArrived() const { return hasMaybeArrived || (transfer && transfer->mayHaveArrived()); }
     // The current attempt; null before the first and after dispose().
     const HttpTransfer* request() const { return transfer.get(); }
     // Why the transfer failed, or the server's error status; empty when there was neither.
@@ -84,6 +87,8 @@ private:
     std::unique_ptr<HttpTransfer> transfer;
     int timeoutSeconds = FIRST_TIMEOUT_SECONDS;
     int attemptCount = 0;
+    // Of the attempts that have been let go.
+    bool hasMaybeArrived = false;
     GameTimer timeoutTimer{FIRST_TIMEOUT_SECONDS};
     bool showConnectionIssues;
     bool isTexture;

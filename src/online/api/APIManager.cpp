@@ -145,7 +145,8 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
     const bool isPoll = command == KEEP_ALIVE_COMMAND;
     const bool showsBanner = !isPoll && request.getValue("showConnectionIssues", true);
     ActiveCall call(command, data);
-    // Only a command that has gone out may have been carried out, and is kept until the server says what became of it.
+    // Only a command that may have reached the server may have been carried out, and is kept until the server says what
+    // became of it: not one that never went out, nor one refused a connection.
     bool wasSent = false;
     for (int failures = 1; !call.isCancelled; ++failures) {
         resetKeepAliveTimer();
@@ -171,7 +172,7 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
         if (call.isCancelled || Engine::isQuitting()) {
             co_return;
         }
-        wasSent = wasSent || call.transport->attempts() > 0;
+        wasSent = wasSent || call.transport->mayHaveArrived();
         const std::optional<std::string_view> reason = reasonToResend(*call.transport);
         if (!reason || failures > MAX_RESENDS) {
             call.end();

@@ -19,6 +19,7 @@ public:
         : polls(std::move(polls)), sentAt(*this->polls), failure(std::move(failure)) {}
 
     bool isDone() const override { return *polls > sentAt; }
+    bool mayHaveArrived() const override { return false; }
     int status() const override { return 0; }
     const std::string& error() const override { return isDone() ? failure : NONE; }
     const std::string& body() const override { return NONE; }
@@ -67,7 +68,7 @@ void CurlHttp::poll() {
     untold = 0;
     ended = 0;
     while (isBusy() && !device.isNetworkReachable()) {
-        pool->running.begin()->second->finish(CURLE_COULDNT_CONNECT);
+        pool->running.begin()->second->cutOff();
     }
     if (!isBusy()) {
         return;

@@ -101,6 +101,17 @@ float CurlTransfer::progress(CURLINFO doneBytes, CURLINFO totalBytes) const {
 }
 
 void CurlTransfer::finish(CURLcode result) {
+    // Told only where no connection to the server (or its proxy) was ever made for the request.
+    isUnconnected = result == CURLE_COULDNT_RESOLVE_PROXY || result == CURLE_COULDNT_RESOLVE_HOST ||
+                    result == CURLE_COULDNT_CONNECT;
+    end(result);
+}
+
+void CurlTransfer::cutOff() {
+    end(CURLE_COULDNT_CONNECT);
+}
+
+void CurlTransfer::end(CURLcode result) {
     if (result != CURLE_OK) {
         failure = errorDetail.front() != '\0' ? errorDetail.data() : curl().easyStrerror(result);
         received.clear(); // half a reply must not pass for one

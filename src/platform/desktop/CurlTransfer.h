@@ -30,7 +30,12 @@ public:
     float uploadProgress() const override;
     float downloadProgress() const override;
 
+    bool mayHaveArrived() const override { return !isUnconnected; }
+
+    // As libcurl ends it.
     void finish(CURLcode result);
+    // For want of a network, whether or not it had got through.
+    void cutOff();
 
 private:
     template <class Value>
@@ -39,6 +44,7 @@ private:
     void setContent(const HttpRequest& request);
     std::string encodeForm(const HttpRequest& request) const;
     float progress(CURLINFO doneBytes, CURLINFO totalBytes) const;
+    void end(CURLcode result);
     void leavePool();
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
 
@@ -49,6 +55,7 @@ private:
     std::string received;
     std::string failure;
     bool hasEnded = false;
+    bool isUnconnected = false;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl().easyInit(), curl().easyCleanup};
 };
 
