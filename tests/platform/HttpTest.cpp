@@ -28,6 +28,10 @@ protected:
         });
         server.Get("/to-file",
                    [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/hosts"); });
+        server.Get("/slow", [](const auto&, httplib::Response& response) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            response.set_content("late", "text/plain");
+        });
         server.set_keep_alive_max_count(1);
         address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -126,6 +130,27 @@ TEST_F(HttpTest, AnExchangeGoesOnWhileALongFrameIsDrawn) {
         ASSERT_TRUE(transfer->isDone()) << isSleptOn;
         EXPECT_EQ(transfer->body(), "|x");
     }
+}
+
+// A reply that was all in before the network went is told as it came, for the server has carried out the request; one
+// still on its way fails.
+TEST_F(HttpTest, AReplyInBeforeTheNetworkWentIsNotFailed) {
+    auto& http = static_cast<CurlHttp&>(Platform::http());
+    const auto answered = http.send({.method = HttpRequest::Method::POST, .url = address + "/echo", .body = "x"});
+    for (const SystemClock frame; frame.realSeconds() < 1;) {
+        http.moveAlong();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto slow = http.send({.url = address + "/slow"});
+    platform.device.hasNetwork = false;
+    http.poll();
+    ASSERT_TRUE(answered->isDone());
+    EXPECT_EQ(answered->error(), "");
+    EXPECT_EQ(answered->status(), 201);
+    EXPECT_EQ(answered->body(), "|x");
+    ASSERT_TRUE(slow->isDone());
+    EXPECT_NE(slow->error(), "");
+    EXPECT_EQ(slow->body(), "");
 }
 
 TEST_F(HttpTest, NeverReadsLocalFiles) {

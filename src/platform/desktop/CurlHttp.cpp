@@ -67,18 +67,22 @@ void CurlHttp::poll() {
     // What has finished is told now.
     untold = 0;
     ended = 0;
-    while (isBusy() && !device.isNetworkReachable()) {
-        pool->running.begin()->second->cutOff();
-    }
     if (!isBusy()) {
         return;
     }
-    perform();
+    const bool isReachable = device.isNetworkReachable();
+    if (isReachable) {
+        perform();
+    }
+    // A reply that was all in before the network went is told as it came: the server has done what it asked.
     int remaining = 0;
     while (const CURLMsg* message = curl().multiInfoRead(pool->multi.get(), &remaining)) {
         if (message->msg == CURLMSG_DONE) {
             pool->running.at(message->easy_handle)->finish(message->data.result);
         }
+    }
+    while (isBusy() && !isReachable) {
+        pool->running.begin()->second->cutOff();
     }
     ended = 0;
 }

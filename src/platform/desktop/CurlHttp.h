@@ -1,4 +1,5 @@
-// HTTP through libcurl's multi interface, on the main thread. While the device has no network, every transfer fails.
+// HTTP through libcurl's multi interface, on the main thread. While the device has no network, every transfer still on
+// its way fails.
 #pragma once
 
 #include "platform/Device.h"
