@@ -101,9 +101,12 @@ float CurlTransfer::progress(CURLINFO doneBytes, CURLINFO totalBytes) const {
 }
 
 void CurlTransfer::finish(CURLcode result) {
-    // Told only where no connection to the server (or its proxy) was ever made for the request.
-    isUnconnected = result == CURLE_COULDNT_RESOLVE_PROXY || result == CURLE_COULDNT_RESOLVE_HOST ||
-                    result == CURLE_COULDNT_CONNECT;
+    // Told where no connection to the server (or its proxy) could be made; but the library may have tried it again
+    // so after a connection that it had kept open broke, once the request had been written there.
+    long requestBytes = 0;
+    curl().easyGetinfo(handle.get(), CURLINFO_REQUEST_SIZE, &requestBytes);
+    isUnconnected = requestBytes == 0 && (result == CURLE_COULDNT_RESOLVE_PROXY ||
+                                          result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_CONNECT);
     end(result);
 }
 
