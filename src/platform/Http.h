@@ -37,8 +37,8 @@ public:
     virtual float uploadProgress() const = 0;
     virtual float downloadProgress() const = 0;
 
-    // Whether the request may have reached its server: false only once it has ended without ever having been put
-    // through to it (no such host, or no connection), so that what it asks can't have been done.
+    // Whether the request may have reached its server: false while none of it has gone out, and after it has ended so
+    // (no such host, no connection, a handshake that failed), so that what it asks can't have been done.
     virtual bool mayHaveArrived() const { return true; }
 };
 

@@ -5,6 +5,7 @@
 #include "online/api/UnsettledCalls.h"
 #include "online/player/Friend.h"
 #include "support/ClosedPort.h"
+#include "support/SilentPort.h"
 
 namespace brackwell {
 namespace {
@@ -220,6 +221,25 @@ TEST_F(APIManagerTest, ForgetsACommandWhoseConnectionWasRefused) {
     finishCalls();
     EXPECT_THAT(heard, ElementsAre("failure"));
     EXPECT_THAT(UnsettledCalls::all(), IsEmpty());
+}
+
+// Every attempt let go for taking too long: one held up before any of it went out, as in a handshake that never ends,
+// can't have been carried out; one that the server took in and never answered may have been.
+TEST_F(APIManagerTest, KeepsACommandThatTimedOutOnlyIfItWentOut) {
+    waitsForRequests = false;
+    const SilentPort handshakeOnly;
+    for (const bool isWritten : {false, true}) { // in this order, so that the first leaves nothing kept
+        SCOPED_TRACE(isWritten);
+        for (int attempt = 0; attempt < WWWWrapper::MAX_ATTEMPTS; ++attempt) {
+            server.enqueue({.status = LoopbackServer::NEVER});
+        }
+        const std::string address = server.url("").substr(std::string_view("https://").size());
+        Platform::service<Configuration>().server = isWritten ? address : handshakeOnly.host();
+        APIManager::call("joinMatch", listener(), {{"wagerTier", "1"}});
+        stepUntil([this] { return !heard.empty(); });
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("failure"));
+        EXPECT_THAT(UnsettledCalls::all(), SizeIs(isWritten ? 1 : 0));
+    }
 }
 
 TEST_F(APIManagerTest, DispatchesEventsByTypeAndThenChatUnlessTheCallerObjects) {

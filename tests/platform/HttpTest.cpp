@@ -3,11 +3,14 @@
 #include "platform/desktop/SystemClock.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/ClosedPort.h"
+#include "support/SilentPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <link.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace brackwell {
 namespace {
@@ -17,6 +20,26 @@ bool isLoaded(const std::string& library) {
         return std::string(info->dlpi_name).find(*static_cast<const std::string*>(name)) != std::string::npos ? 1 : 0;
     };
     return dl_iterate_phdr(hasName, const_cast<std::string*>(&library)) != 0;
+}
+
+// Reads from a connection up to the blank line that ends a request's head.
+bool readRequestHead(int connection) {
+    std::string head;
+    char byte = 0;
+    while (!head.ends_with("\r\n\r\n")) {
+        if (recv(connection, &byte, 1, 0) != 1) {
+            return false;
+        }
+        head += byte;
+    }
+    return true;
+}
+
+void moveAlongFor(CurlHttp& http, double seconds) {
+    for (const SystemClock frame; frame.realSeconds() < seconds;) {
+        http.moveAlong();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 class HttpTest : public testing::Test {
@@ -153,6 +176,48 @@ TEST_F(HttpTest, AReplyInBeforeTheNetworkWentIsNotFailed) {
     EXPECT_EQ(slow->body(), "");
 }
 
+// Connected but with nothing of the request written yet, as in a slow handshake, a request can't have been carried out,
+// whether it is dropped or cut off for want of a network; once written, it may have been.
+TEST_F(HttpTest, ARequestMayHaveArrivedOnlyOnceWritten) {
+    auto& http = static_cast<CurlHttp&>(Platform::http());
+    const SilentPort port;
+    const auto handshaking = http.send({.method = HttpRequest::Method::POST, .url = port.url("https"), .body = "x"});
+    const auto cutOff = http.send({.method = HttpRequest::Method::POST, .url = port.url("https"), .body = "x"});
+    const auto written = http.send({.method = HttpRequest::Method::POST, .url = port.url("http"), .body = "x"});
+    moveAlongFor(http, 0.2);
+    ASSERT_FALSE(handshaking->isDone());
+    EXPECT_FALSE(handshaking->mayHaveArrived()) << "It is let go here, as when it takes too long.";
+    EXPECT_TRUE(written->mayHaveArrived());
+
+    platform.device.hasNetwork = false;
+    http.poll();
+    ASSERT_TRUE(cutOff->isDone());
+    EXPECT_FALSE(cutOff->mayHaveArrived());
+    ASSERT_TRUE(written->isDone());
+    EXPECT_TRUE(written->mayHaveArrived());
+}
+
+// The library sends a request again on a new connection when one that it had kept open turns out to be closed; if the
+// server has gone by then, that connection is refused, but the request may have reached it on the first.
+TEST_F(HttpTest, ARequestWrittenToAConnectionThatBrokeMayHaveArrivedThoughTheNextIsRefused) {
+    SilentPort port;
+    std::thread peer([&port] {
+        const int connection = port.accept();
+        constexpr std::string_view REPLY = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        if (readRequestHead(connection) && send(connection, REPLY.data(), REPLY.size(), 0) > 0) {
+            readRequestHead(connection);
+        }
+        port.stop();
+        close(connection);
+    });
+    const auto first = fetch({.url = port.url("http")});
+    const auto second = fetch({.url = port.url("http")});
+    peer.join();
+    EXPECT_EQ(first->body(), "ok");
+    EXPECT_NE(second->error(), "");
+    EXPECT_TRUE(second->mayHaveArrived());
+}
+
 TEST_F(HttpTest, NeverReadsLocalFiles) {
     for (const std::string& url : {std::string("file:///etc/hosts"), address + "/to-file"}) {
         const auto transfer = fetch({.url = url});
@@ -169,7 +234,7 @@ TEST_F(HttpTest, ATransferEndsWhenDroppedOrWithoutANetwork) {
     const auto transfer = fetch({.url = address});
     EXPECT_EQ(transfer->status(), 0);
     EXPECT_NE(transfer->error(), "");
-    EXPECT_TRUE(transfer->mayHaveArrived()) << "It may have got through before the network went.";
+    EXPECT_FALSE(transfer->mayHaveArrived()) << "Nothing of it went out.";
 }
 
 // Only a request that was never put through can't have been carried out.
@@ -179,8 +244,6 @@ TEST_F(HttpTest, TellsWhetherARequestMayHaveReachedItsServer) {
     EXPECT_FALSE(refused->mayHaveArrived());
 
     EXPECT_TRUE(fetch({.url = address + "/missing"})->mayHaveArrived());
-    const auto underWay = Platform::http().send({.method = HttpRequest::Method::POST, .url = address + "/echo"});
-    EXPECT_TRUE(underWay->mayHaveArrived());
 }
 
 } // namespace

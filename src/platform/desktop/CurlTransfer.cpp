@@ -100,17 +100,26 @@ float CurlTransfer::progress(CURLINFO doneBytes, CURLINFO totalBytes) const {
     return total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0;
 }
 
-void CurlTransfer::finish(CURLcode result) {
-    // Told where no connection to the server (or its proxy) could be made; but the library may have tried it again
-    // so after a connection that it had kept open broke, once the request had been written there.
+// Before the connection is ready for it, in a handshake for instance, nothing of the request has gone out. Once it
+// is, some of it may have, though the library may not have counted it yet, above all on a connection that it kept open.
+bool CurlTransfer::hasWrittenRequest() const {
     long requestBytes = 0;
+    curl_off_t readyAfter = 0;
     curl().easyGetinfo(handle.get(), CURLINFO_REQUEST_SIZE, &requestBytes);
-    isUnconnected = requestBytes == 0 && (result == CURLE_COULDNT_RESOLVE_PROXY ||
-                                          result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_CONNECT);
+    curl().easyGetinfo(handle.get(), CURLINFO_PRETRANSFER_TIME_T, &readyAfter);
+    return requestBytes > 0 || readyAfter > 0;
+}
+
+// A failure before any of the request was written leaves the server unaware of it, whatever the failure was: no
+// connection, a handshake that broke, or a time limit. The library may have tried it again after a connection that
+// it had kept open broke, once the request had been written there; that counts.
+void CurlTransfer::finish(CURLcode result) {
+    isUnconnected = result != CURLE_OK && !hasWrittenRequest();
     end(result);
 }
 
 void CurlTransfer::cutOff() {
+    isUnconnected = !hasWrittenRequest();
     end(CURLE_COULDNT_CONNECT);
 }
 

@@ -30,7 +30,7 @@ public:
     float uploadProgress() const override;
     float downloadProgress() const override;
 
-    bool mayHaveArrived() const override { return !isUnconnected; }
+    bool mayHaveArrived() const override { return hasEnded ? !isUnconnected : hasWrittenRequest(); }
 
     // As libcurl ends it.
     void finish(CURLcode result);
@@ -44,6 +44,7 @@ private:
     void setContent(const HttpRequest& request);
     std::string encodeForm(const HttpRequest& request) const;
     float progress(CURLINFO doneBytes, CURLINFO totalBytes) const;
+    bool hasWrittenRequest() const;
     void end(CURLcode result);
     void leavePool();
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
