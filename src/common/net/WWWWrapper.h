@@ -56,8 +56,8 @@ public:
 
     const std::string& url() const { return message.url; }
     int attempts() const { return attemptCount; }
-    // Whether some attempt may have reached the server: one is on its way, or one ended otherwise than by never being
-    // put through to it.
+    // Whether some attempt may have reached the server: some of one was written, whether it is still on its way, was
+    // let go or ended.
     bool mayHaveArrived() const { return hasMaybeArrived || (transfer && transfer->mayHaveArrived()); }
     // The current attempt; null before the first and after dispose().
     const HttpTransfer* request() const { return transfer.get(); }

@@ -146,7 +146,7 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
     const bool showsBanner = !isPoll && request.getValue("showConnectionIssues", true);
     ActiveCall call(command, data);
     // Only a command that may have reached the server may have been carried out, and is kept until the server says what
-    // became of it: not one that never went out, nor one refused a connection.
+    // became of it: not one that never went out, nor one of which nothing was written before it ended.
     bool wasSent = false;
     for (int failures = 1; !call.isCancelled; ++failures) {
         resetKeepAliveTimer();
