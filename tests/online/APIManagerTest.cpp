@@ -4,7 +4,6 @@
 #include "online/api/ServerLog.h"
 #include "online/api/UnsettledCalls.h"
 #include "online/player/Friend.h"
-#include "support/ClosedPort.h"
 #include "support/SilentPort.h"
 
 namespace brackwell {
@@ -216,7 +215,9 @@ TEST_F(APIManagerTest, ForgetsACommandThatNeverWentOutBeforeTheNetworkWent) {
 // A server that refuses the connection can't have carried the command out: the player, told it failed, may do it
 // again, and it must not then be done twice.
 TEST_F(APIManagerTest, ForgetsACommandWhoseConnectionWasRefused) {
-    Platform::service<Configuration>().server = "127.0.0.1:" + std::to_string(closedPort());
+    SilentPort closed;
+    closed.stop();
+    Platform::service<Configuration>().server = closed.host();
     APIManager::call("joinMatch", listener(), {{"wagerTier", "1"}});
     finishCalls();
     EXPECT_THAT(heard, ElementsAre("failure"));

@@ -2,7 +2,6 @@
 #include "platform/desktop/CurlLibrary.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "support/ClosedPort.h"
 #include "support/SilentPort.h"
 
 #include <gmock/gmock.h>
@@ -239,7 +238,9 @@ TEST_F(HttpTest, ATransferEndsWhenDroppedOrWithoutANetwork) {
 
 // Only a request that was never put through can't have been carried out.
 TEST_F(HttpTest, TellsWhetherARequestMayHaveReachedItsServer) {
-    const auto refused = fetch({.url = "http://127.0.0.1:" + std::to_string(closedPort()) + "/echo"});
+    SilentPort closed;
+    closed.stop();
+    const auto refused = fetch({.url = closed.url("http")});
     EXPECT_NE(refused->error(), "");
     EXPECT_FALSE(refused->mayHaveArrived());
 
