@@ -38,7 +38,8 @@ public:
     virtual float downloadProgress() const = 0;
 
     // Whether the request may have reached its server: false while none of it has gone out, and after it has ended so
-    // (no such host, no connection, a handshake that failed), so that what it asks can't have been done.
+    // (no such host, no connection, a handshake that failed, a proxy that opened no way to it), so that what it asks
+    // can't have been done.
     virtual bool mayHaveArrived() const { return true; }
 };
 

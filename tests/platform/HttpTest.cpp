@@ -217,6 +217,41 @@ TEST_F(HttpTest, ARequestWrittenToAConnectionThatBrokeMayHaveArrivedThoughTheNex
     EXPECT_TRUE(second->mayHaveArrived());
 }
 
+// Through a proxy, the request that asks it for a tunnel is not the request: one held up in the handshake at the far
+// end of the tunnel, or one whose tunnel the proxy turned down, never reached the server.
+TEST_F(HttpTest, ARequestThatGotNoFurtherThanItsProxyNeverArrived) {
+    auto& http = static_cast<CurlHttp&>(Platform::http());
+    struct Case {
+        std::string_view reply;
+        bool endsIt; // or else the handshake goes unanswered
+    };
+    for (const auto& [reply, endsIt] : {Case{"HTTP/1.1 200 Connection established\r\n\r\n", false},
+                                        Case{"HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n", true}}) {
+        SCOPED_TRACE(endsIt);
+        const SilentPort proxy;
+        std::thread peer([&proxy, reply] {
+            const int connection = proxy.accept();
+            const timeval patience{.tv_sec = 5, .tv_usec = 0};
+            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            if (readRequestHead(connection) && send(connection, reply.data(), reply.size(), 0) > 0) {
+                char byte = 0;
+                while (recv(connection, &byte, 1, 0) > 0) {
+                }
+            }
+            close(connection);
+        });
+        setenv("https_proxy", ("http://" + proxy.host()).c_str(), 1);
+        auto transfer = http.send({.method = HttpRequest::Method::POST, .url = "https://server.invalid/", .body = "x"});
+        moveAlongFor(http, 0.3);
+        http.poll();
+        unsetenv("https_proxy");
+        ASSERT_EQ(transfer->isDone(), endsIt);
+        EXPECT_FALSE(transfer->mayHaveArrived());
+        transfer.reset();
+        peer.join();
+    }
+}
+
 TEST_F(HttpTest, NeverReadsLocalFiles) {
     for (const std::string& url : {std::string("file:///etc/hosts"), address + "/to-file"}) {
         const auto transfer = fetch({.url = url});

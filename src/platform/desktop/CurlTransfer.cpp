@@ -25,6 +25,9 @@ CurlTransfer::CurlTransfer(std::shared_ptr<CurlPool> sharedPool, const HttpReque
     set(CURLOPT_ERRORBUFFER, errorDetail.data());
     set(CURLOPT_WRITEFUNCTION, &receive);
     set(CURLOPT_WRITEDATA, this);
+    // A library that can't say when the request is about to go leaves it as one that may have gone from the start.
+    isRequestDue = curl().easySetopt(handle.get(), CURLOPT_PREREQFUNCTION, &noteRequestDue) != CURLE_OK;
+    set(CURLOPT_PREREQDATA, this);
     setSecurity(request.url, extraCertificateFile);
     setContent(request);
     curl().multiAddHandle(pool->multi.get(), handle.get());
@@ -100,26 +103,14 @@ float CurlTransfer::progress(CURLINFO doneBytes, CURLINFO totalBytes) const {
     return total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0;
 }
 
-// Before the connection is ready for it, in a handshake for instance, nothing of the request has gone out. Once it
-// is, some of it may have, though the library may not have counted it yet, above all on a connection that it kept open.
-bool CurlTransfer::hasWrittenRequest() const {
-    long requestBytes = 0;
-    curl_off_t readyAfter = 0;
-    curl().easyGetinfo(handle.get(), CURLINFO_REQUEST_SIZE, &requestBytes);
-    curl().easyGetinfo(handle.get(), CURLINFO_PRETRANSFER_TIME_T, &readyAfter);
-    return requestBytes > 0 || readyAfter > 0;
-}
-
-// A failure before any of the request was written leaves the server unaware of it, whatever the failure was: no
-// connection, a handshake that broke, or a time limit. The library may have tried it again after a connection that
-// it had kept open broke, once the request had been written there; that counts.
+// A failure before the request could go leaves the server unaware of it, whatever the failure was: no connection, a
+// handshake that broke, a proxy that never opened the way to the server, or a time limit.
 void CurlTransfer::finish(CURLcode result) {
-    isUnconnected = result != CURLE_OK && !hasWrittenRequest();
+    isRequestDue = isRequestDue || result == CURLE_OK;
     end(result);
 }
 
 void CurlTransfer::cutOff() {
-    isUnconnected = !hasWrittenRequest();
     end(CURLE_COULDNT_CONNECT);
 }
 
@@ -136,6 +127,16 @@ void CurlTransfer::leavePool() {
     if (pool->running.erase(handle.get()) > 0) {
         curl().multiRemoveHandle(pool->multi.get(), handle.get());
     }
+}
+
+// Called on each connection that is ready for the request, kept open or new, after any handshake and any tunnel
+// through a proxy, before the first byte of the request is written. The library counts the request that asks a proxy
+// for a tunnel among the bytes that it sent, so its own figures can't tell a tunnel that went no further from a
+// request.
+int CurlTransfer::noteRequestDue(void* self, char* /*serverAddress*/, char* /*localAddress*/, int /*serverPort*/,
+                                 int /*localPort*/) {
+    static_cast<CurlTransfer*>(self)->isRequestDue = true;
+    return CURL_PREREQFUNC_OK;
 }
 
 std::size_t CurlTransfer::receive(char* data, std::size_t size, std::size_t count, void* self) {

@@ -30,7 +30,8 @@ public:
     float uploadProgress() const override;
     float downloadProgress() const override;
 
-    bool mayHaveArrived() const override { return hasEnded ? !isUnconnected : hasWrittenRequest(); }
+    // Once a connection was ready for it, some of it may have gone, though the library may not have counted it yet.
+    bool mayHaveArrived() const override { return isRequestDue; }
 
     // As libcurl ends it.
     void finish(CURLcode result);
@@ -44,9 +45,9 @@ private:
     void setContent(const HttpRequest& request);
     std::string encodeForm(const HttpRequest& request) const;
     float progress(CURLINFO doneBytes, CURLINFO totalBytes) const;
-    bool hasWrittenRequest() const;
     void end(CURLcode result);
     void leavePool();
+    static int noteRequestDue(void* self, char* serverAddress, char* localAddress, int serverPort, int localPort);
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
 
     std::shared_ptr<CurlPool> pool;
@@ -56,7 +57,7 @@ private:
     std::string received;
     std::string failure;
     bool hasEnded = false;
-    bool isUnconnected = false;
+    bool isRequestDue = false;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl().easyInit(), curl().easyCleanup};
 };
 
