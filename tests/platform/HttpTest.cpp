@@ -218,35 +218,42 @@ TEST_F(HttpTest, ARequestWrittenToAConnectionThatBrokeMayHaveArrivedThoughTheNex
 }
 
 // Through a proxy, the request that asks it for a tunnel is not the request: one held up in the handshake at the far
-// end of the tunnel, or one whose tunnel the proxy turned down, never reached the server.
-TEST_F(HttpTest, ARequestThatGotNoFurtherThanItsProxyNeverArrived) {
+// end of the tunnel, or one whose tunnel the proxy turned down, never reached the server. A plain request, which the
+// proxy passes on itself, may have.
+TEST_F(HttpTest, ARequestToAProxyMayHaveArrivedButNotOneForATunnel) {
     auto& http = static_cast<CurlHttp&>(Platform::http());
     struct Case {
-        std::string_view reply;
-        bool endsIt; // or else the handshake goes unanswered
+        std::string_view scheme;
+        std::string_view reply; // then silence
+        bool endsIt;
+        bool mayHaveArrived;
     };
-    for (const auto& [reply, endsIt] : {Case{"HTTP/1.1 200 Connection established\r\n\r\n", false},
-                                        Case{"HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n", true}}) {
-        SCOPED_TRACE(endsIt);
+    for (const auto& [scheme, reply, endsIt, mayHaveArrived] :
+         {Case{"https", "HTTP/1.1 200 Connection established\r\n\r\n", false, false},
+          Case{"https", "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n", true, false},
+          Case{"http", "", false, true}}) {
+        SCOPED_TRACE(reply);
         const SilentPort proxy;
         std::thread peer([&proxy, reply] {
             const int connection = proxy.accept();
             const timeval patience{.tv_sec = 5, .tv_usec = 0};
             setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-            if (readRequestHead(connection) && send(connection, reply.data(), reply.size(), 0) > 0) {
+            if (readRequestHead(connection) && send(connection, reply.data(), reply.size(), 0) >= 0) {
                 char byte = 0;
                 while (recv(connection, &byte, 1, 0) > 0) {
                 }
             }
             close(connection);
         });
-        setenv("https_proxy", ("http://" + proxy.host()).c_str(), 1);
-        auto transfer = http.send({.method = HttpRequest::Method::POST, .url = "https://server.invalid/", .body = "x"});
+        const std::string variable = fmt::format("{0}_proxy", scheme);
+        setenv(variable.c_str(), ("http://" + proxy.host()).c_str(), 1);
+        auto transfer = http.send(
+            {.method = HttpRequest::Method::POST, .url = fmt::format("{0}://server.invalid/", scheme), .body = "x"});
         moveAlongFor(http, 0.3);
         http.poll();
-        unsetenv("https_proxy");
-        ASSERT_EQ(transfer->isDone(), endsIt);
-        EXPECT_FALSE(transfer->mayHaveArrived());
+        unsetenv(variable.c_str());
+        EXPECT_EQ(transfer->isDone(), endsIt);
+        EXPECT_EQ(transfer->mayHaveArrived(), mayHaveArrived);
         transfer.reset();
         peer.join();
     }
