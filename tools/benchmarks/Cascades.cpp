@@ -31,6 +31,7 @@ struct CascadeTimer : FrameRunner {
         drawWholeFrame();
         whole.push_back(stopwatch.milliseconds());
         wholeProcessor.push_back(stopwatch.processorMilliseconds());
+        ownThread.push_back(stopwatch.ownThreadMilliseconds());
         drawCalls.push_back(Renderer::drawCalls());
     }
 
@@ -38,6 +39,7 @@ struct CascadeTimer : FrameRunner {
     std::vector<double> logic;
     std::vector<double> whole;
     std::vector<double> wholeProcessor;
+    std::vector<double> ownThread;
     std::vector<double> drawCalls;
 };
 
@@ -75,7 +77,8 @@ void Benchmarks::cascades() {
                   .goal = 8,
                   .isGoalOfProcessor = true,
                   .bare = bare.getValue("frame", 0.0),
-                  .note = "processor time: " + spreadOf(timer.wholeProcessor)});
+                  .note = fmt::format("processor time: {0}; the game's own thread: {1:.2f}",
+                                      spreadOf(timer.wholeProcessor), percentile(timer.ownThread, 0.99))});
     Table::print({.what = "its logic alone, 99th percentile",
                   .value = percentile(timer.logic, 0.99),
                   .unit = "ms",

@@ -52,6 +52,7 @@ public:
             FrameTime& worst = slowest[name];
             worst.wall = std::max(worst.wall, before.wall + frame.wall);
             worst.processor = std::max(worst.processor, before.processor + frame.processor);
+            worst.ownThread = std::max(worst.ownThread, before.ownThread + frame.ownThread);
         } else {
             // Untimed, but drawn as a window draws them, so that a dialog opens over what was shown just before.
             drawWholeFrame();
@@ -86,7 +87,7 @@ Dictionary timeOpenings(const GalleryEntry& entry) {
     app.harness().step(OPENING_FRAMES);
     Dictionary times;
     for (const auto& [name, time] : timer.slowest) {
-        times[name] = Dictionary{{"wall", time.wall}, {"processor", time.processor}};
+        times[name] = Dictionary{{"wall", time.wall}, {"processor", time.processor}, {"ownThread", time.ownThread}};
     }
     return times;
 }
@@ -104,12 +105,14 @@ void Benchmarks::dialogs() {
     // By processor time, which is what the goal is for.
     std::multimap<double, std::string, std::greater<>> slowestFirst;
     double slowestWall = 0;
+    double slowestOwnThread = 0;
     Words leftOut;
     for (const std::string& name : Templates::names()) {
         double slowest = 0;
         for (const JSON& run : runs) {
             slowest = std::max(slowest, run.getJSON(name).getValue("processor", 0.0));
             slowestWall = std::max(slowestWall, run.getJSON(name).getValue("wall", 0.0));
+            slowestOwnThread = std::max(slowestOwnThread, run.getJSON(name).getValue("ownThread", 0.0));
         }
         if (slowest > 0) {
             slowestFirst.emplace(slowest, name);
@@ -118,16 +121,18 @@ void Benchmarks::dialogs() {
         }
     }
     const auto middle = std::next(slowestFirst.begin(), std::ssize(slowestFirst) / 2);
-    Table::print({.what = "opening a dialog: the slowest frame of any",
-                  .value = slowestWall,
-                  .processor = slowestFirst.begin()->first,
-                  .unit = "ms",
-                  .goal = 16,
-                  .isGoalOfProcessor = true,
-                  .bare = measureBareOffscreenWindow().getValue("frame", 0.0),
-                  .note = fmt::format("by processor time {0}; median {1:.1f} of {2} dialogs{3}{4}",
-                                      slowestFirst.begin()->second, middle->first, slowestFirst.size(),
-                                      leftOut.empty() ? "" : "; not opened: ", fmt::join(leftOut, ", "))});
+    Table::print(
+        {.what = "opening a dialog: the slowest frame of any",
+         .value = slowestWall,
+         .processor = slowestFirst.begin()->first,
+         .unit = "ms",
+         .goal = 16,
+         .isGoalOfProcessor = true,
+         .bare = measureBareOffscreenWindow().getValue("frame", 0.0),
+         .note = fmt::format("by processor time {0}; median {1:.1f} of {2} dialogs; the game's own thread: "
+                             "{5:.1f} at the most{3}{4}",
+                             slowestFirst.begin()->second, middle->first, slowestFirst.size(),
+                             leftOut.empty() ? "" : "; not opened: ", fmt::join(leftOut, ", "), slowestOwnThread)});
 }
 
 } // namespace brackwell

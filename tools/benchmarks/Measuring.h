@@ -21,19 +21,24 @@ public:
     double milliseconds() const { return Usage::milliseconds(clock) - start; }
     // What every thread of this process has run for, the renderer's included: what a battery pays, busy or not.
     double processorMilliseconds() const { return Usage::milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart; }
+    // What the calling thread alone has run for: the game's own work and the driver's share of it that a GPU would not
+    // take over, without the software renderer's threads that fill the pixels.
+    double ownThreadMilliseconds() const { return Usage::milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownThreadStart; }
 
 private:
     double start = Usage::milliseconds(clock);
     double processorStart = Usage::milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    double ownThreadStart = Usage::milliseconds(CLOCK_THREAD_CPUTIME_ID);
 };
 
 // A frame's time by both clocks.
 struct FrameTime {
     double wall = 0;
     double processor = 0;
+    double ownThread = 0;
 
     static FrameTime since(const Stopwatch& stopwatch) {
-        return {stopwatch.milliseconds(), stopwatch.processorMilliseconds()};
+        return {stopwatch.milliseconds(), stopwatch.processorMilliseconds(), stopwatch.ownThreadMilliseconds()};
     }
 };
 
