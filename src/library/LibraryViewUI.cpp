@@ -87,9 +87,12 @@ Task<> LibraryViewUI::showRoutine(const LibrarySubject* newSubject) {
     view3D->init(*subject, foreground.uiCamera, foreground.cameraTopLeft, foreground.cameraBottomRight,
                  {this, &LibraryViewUI::bookshelfClicked});
     stopPlaceAllBooksRoutine();
-    // Building a room, uploading it and drawing it each take a good part of a frame without a GPU, so each has a
-    // frame of its own: the room is uploaded in the first frame to begin after this one, wherever the call came from,
-    // and shown in the frame after that.
+    // Building a room, uploading its pages, the rest of it, and drawing it each take a good part of a frame without a
+    // GPU, so each has a frame of its own: the uploads begin in the first frame to begin after this one, wherever the
+    // call came from, and the room is shown in the frame after them.
+    co_await endOfFrame();
+    co_await nextFrame();
+    view3D->preparePages();
     co_await endOfFrame();
     co_await nextFrame();
     view3D->prepareFirstPicture();

@@ -100,6 +100,9 @@ TEST_F(RoomTest, ARoomReadiedAheadSettlesOnThePictureOfOneDrawnAtOnce) {
         room.placeBooks(mystery(), 70);
         room.zoomWide();
         if (isReadied) {
+            // As the library readies it: its pages in a frame of their own, then the rest.
+            room.preparePages();
+            step();
             room.prepareFirstPicture();
         }
         for (int frame = 0; frame < 8; ++frame) {

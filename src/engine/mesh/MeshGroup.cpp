@@ -53,6 +53,13 @@ void MeshGroup::prepare() {
     }
 }
 
+void MeshGroup::preparePages() {
+    refreshMesh();
+    if (Renderer::framesShown() > 0) {
+        renderer->preparePages();
+    }
+}
+
 void MeshGroup::draw(Painter& painter) {
     refreshMesh();
     painter.flush();

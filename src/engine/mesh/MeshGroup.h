@@ -27,6 +27,8 @@ public:
     // Does all that the first drawing of new shapes would but the drawing itself, for a frame before they are seen.
     // Before the app has drawn anything there is no GL yet, and it only gathers them.
     void prepare();
+    // Its first part alone, for a frame before that: gathers them and uploads the pages that they are drawn with.
+    void preparePages();
     void draw(Painter& painter) override;
 
 private:

@@ -256,13 +256,17 @@ void MeshRenderer::prepare(const Lighting& lighting) {
     }
     const TargetRestorer restorer;
     bindMesh(lighting);
+    preparePages();
+    // The shadow map is drawn now, not in the frame that first waits for it.
+    finishPass();
+}
+
+void MeshRenderer::preparePages() {
     for (const Mesh::Batch& batch : mesh.batches) {
         if (batch.texture) {
             batch.texture->bind();
         }
     }
-    // The shadow map is drawn now, not in the frame that first waits for it.
-    finishPass();
 }
 
 void MeshRenderer::bindMesh(const Lighting& lighting) {

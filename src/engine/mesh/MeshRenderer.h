@@ -31,6 +31,9 @@ public:
 
     // Empty, for the caller to fill.
     Mesh& startNewMesh();
+    // Uploads the pages of sprites that the mesh is drawn with. Without a GPU that takes as long as the rest of
+    // `prepare`, so a frame of its own can take it off that one's hands.
+    void preparePages();
     // Readies all that the next picture needs but the drawing: the mesh's buffers, its shadow map and its pages. Each
     // takes a good part of a frame without a GPU, so a frame before the first picture can take them off its hands.
     void prepare(const Lighting& lighting);

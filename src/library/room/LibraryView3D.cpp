@@ -85,6 +85,12 @@ void LibraryView3D::cleanupBooks() {
     }
 }
 
+void LibraryView3D::preparePages() {
+    for (MeshGroup* group : node().getComponentsInChildren<MeshGroup>()) {
+        group->preparePages();
+    }
+}
+
 void LibraryView3D::prepareFirstPicture() {
     for (MeshGroup* group : node().getComponentsInChildren<MeshGroup>()) {
         group->prepare();

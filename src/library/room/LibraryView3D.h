@@ -39,7 +39,9 @@ public:
     int getFirstBookshelfWithSpace() const;
     void cleanupBooks();
 
-    // Uploads what the room's first picture will draw with, so that the frame which shows it need only draw.
+    // Uploads what the room's first picture will draw with, so that the frame which shows it need only draw: its pages
+    // of sprites first, in a frame of their own, and then the rest.
+    void preparePages();
     void prepareFirstPicture();
 
     void chooseVCam(Node* newVCam, bool playSound);
