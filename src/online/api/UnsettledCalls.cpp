@@ -13,14 +13,18 @@
 namespace brackwell::UnsettledCalls {
 namespace {
 
-// Those whose own callers keep the text and send it again (results, purchases) are not among them, nor are the ones
-// that change only words and names: sending an old name again after a failure could undo a newer one.
+// A badge collected or a friend taken from the inbox counts too: the event is gone from the server once it has heard
+// the answer, and only that answer again shows the player what it gave. Those whose own callers keep the text and send
+// it again (results, purchases) are not among them, nor are the ones that change only words and names: sending an old
+// name again after a failure could undo a newer one.
 const std::set<std::string_view, std::less<>> KEPT_COMMANDS{"joinMatch",
                                                             "acknowledgeInvitation",
                                                             "acknowledgeCurrencyRequest",
                                                             "acknowledgeResult",
                                                             "acknowledgeCurrencyGift",
                                                             "acknowledgePrize",
+                                                            "acknowledgeFriendRequest",
+                                                            "acknowledgeBadgeReceived",
                                                             "startBonusGame",
                                                             "giftCurrency",
                                                             "buyAvatar",

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 #include "harness/ScreenQueries.h"
 #include "online/api/APIManager.h"
+#include "online/player/BadgeType.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "presentation/list/ListItem.h"
@@ -253,6 +254,29 @@ TEST_F(InboxTest, DecliningACoinRequestWhoseCoinsWereSentShowsThemSent) {
     EXPECT_EQ(InboxData::inboxMessageCount(), 0);
     expectCoins(START_COINS - 2000);
     expectOneAnswer("acknowledgeCurrencyRequest");
+}
+
+// A badge or a friend is the player's once the server has taken the answer, though no reply said so.
+TEST_F(InboxTest, ABadgeOrFriendWhoseRepliesWereAllLostIsTakenByTheNextTap) {
+    const std::string bea = makePlayer({{"name", "Bea"}});
+    callAs(bea, "requestFriend", {{"friendId", me}});
+    server().control("setPlayer", {{"playerId", me}, {"balances", Dictionary{{"coins", 50000}}}});
+    callAs(me, "buyBadge", {{"badgeId", 12}});
+    openInbox();
+    ASSERT_EQ(InboxData::inboxMessageCount(), 2);
+
+    loseEveryReplyTo("acknowledgeFriendRequest", "node:Accept Friend");
+    choose("node:Accept Friend");
+    EXPECT_THAT(dialogs(), ElementsAre("Inbox Dialog"));
+    EXPECT_TRUE(Friend::find(bea)->isActualFriend);
+    expectOneAnswer("acknowledgeFriendRequest");
+
+    loseEveryReplyTo("acknowledgeBadgeReceived", "node:Collect Badge");
+    choose("node:Collect Badge");
+    EXPECT_THAT(dialogs(), ElementsAre("Inbox Dialog"));
+    EXPECT_TRUE(Friend::currentPlayer->ownsBadge(BadgeType::find(12)));
+    expectOneAnswer("acknowledgeBadgeReceived");
+    EXPECT_EQ(InboxData::inboxMessageCount(), 0);
 }
 
 TEST_F(InboxTest, ARefusedChallengeRollsTheCurtainUpAndReturnsToTheInbox) {
