@@ -31,6 +31,7 @@
 #include "shell/dev/DevPanel.h"
 #include "shell/menu/MainMenu.h"
 #include "shell/results/UnreportedResults.h"
+#include "social/inbox/InboxData.h"
 #include "social/settings/RatingDialog.h"
 #include "social/settings/SettingsDialog.h"
 #include "wordguess/WordGuess.h"
@@ -77,6 +78,7 @@ void initServices() {
     LibrarySubject::init();
     LibraryViewUI::init();
     SettingsDialog::listenForLateDeletions();
+    InboxData::listenForLateAnswers();
     RatingDialog::initPrefs();
 }
 

@@ -83,6 +83,30 @@ Task<> InboxData::sendAnswer(InboxDataPtr record, Dictionary args) {
     }
 }
 
+void InboxData::listenForLateAnswers() {
+    for (const auto& [type, command] : acknowledgeCommands) {
+        // An accepted challenge brings a match, which the menu takes.
+        if (type != Type::INVITATION) {
+            UnsettledCalls::hearLateAnswers(command, &takeLateAnswer);
+        }
+    }
+}
+
+// Its balance has been taken already.
+void InboxData::takeLateAnswer(const std::string& request, const JSON& reply) {
+    const JSON asked = APIManager::getRequestJSON(request);
+    const auto found = allIndexed.find(asked.getValue("eventId", ""));
+    if (found == allIndexed.end()) {
+        return;
+    }
+    const InboxDataPtr record = found->second;
+    Dictionary args{{"eventId", record->eventId}};
+    if (asked.getValue("declined", false)) {
+        args["declined"] = true;
+    }
+    record->acknowledgeCallback(args, request, reply, true);
+}
+
 bool InboxData::acknowledgeCallback(const Dictionary& args, const std::string& request, const JSON& reply,
                                     bool success) {
     if (!success) {

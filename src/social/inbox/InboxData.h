@@ -44,6 +44,9 @@ public:
     // For a change of player: also makes the cached server lists load again.
     static void clear();
     static void resetStaticClassData();
+    // Once, at start-up: an answer that the app sends again by itself, after the player was told that it had failed,
+    // takes its record out of the inbox as a tap would have.
+    static void listenForLateAnswers();
 
     explicit InboxData(const JSON& event);
 
@@ -65,6 +68,7 @@ private:
     static void announce(Type kind);
     static Task<> showBadgeMessage();
     static Task<> sendAnswer(InboxDataPtr record, Dictionary args);
+    static void takeLateAnswer(const std::string& request, const JSON& reply);
 
     bool acknowledgeCallback(const Dictionary& args, const std::string& request, const JSON& reply, bool success);
     void rollUpCurtain();

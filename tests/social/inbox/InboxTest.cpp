@@ -279,6 +279,21 @@ TEST_F(InboxTest, ABadgeOrFriendWhoseRepliesWereAllLostIsTakenByTheNextTap) {
     EXPECT_EQ(InboxData::inboxMessageCount(), 0);
 }
 
+// Nothing more is tapped: what the app sends again while the player waits takes the gift out of the inbox too.
+TEST_F(InboxTest, AGiftWhoseRepliesWereAllLostLeavesTheInboxOnceSettledWhileThePlayerWaits) {
+    adaSends("giftCurrency", {{"friendId", me}, {"amount", 500}});
+    openInbox();
+    loseEveryReplyTo("acknowledgeCurrencyGift", "node:Collect Gift");
+    ASSERT_EQ(InboxData::inboxMessageCount(), 1);
+
+    ASSERT_TRUE(harness().stepUntil([] { return InboxData::inboxMessageCount() == 0; }, 60));
+    settle();
+    EXPECT_TRUE(shows("Your inbox is empty."));
+    EXPECT_THAT(dialogs(), ElementsAre("Inbox Dialog"));
+    expectCoins(START_COINS + 500);
+    expectOneAnswer("acknowledgeCurrencyGift");
+}
+
 TEST_F(InboxTest, ARefusedChallengeRollsTheCurtainUpAndReturnsToTheInbox) {
     adaChallenges();
     openInbox();
