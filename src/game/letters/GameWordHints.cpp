@@ -10,6 +10,7 @@
 #include "game/letters/dialogs/WordHintsDialog.h"
 #include "game/replay/ReplayMove.h"
 #include "online/api/APIManager.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/player/PlayerData.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -57,7 +58,8 @@ void Game::refreshWordHint() {
 
 void Game::wordHintsClicked() {
     dismissWordHintHint();
-    if (PlayerData::getBalance(PlayerStat::hints) <= 0) {
+    // A hint whose answer went astray has been paid for, and is given by the next request.
+    if (PlayerData::getBalance(PlayerStat::hints) <= 0 && !UnsettledCalls::isAnyKeptFor("useWordHint")) {
         HintMeterBox::showHintsHelp();
         return;
     }

@@ -34,6 +34,10 @@ const std::set<std::string_view, std::less<>> KEPT_COMMANDS{"joinMatch",
                                                             "addCurrency",
                                                             "deletePlayer"};
 
+// A spent hint is worth only the hint that a game shows for it. Sent again on its own, its answer would show the player
+// nothing, so it waits for the next hint that the player asks for, which its first answer then gives.
+const std::set<std::string_view, std::less<>> WAITS_TO_BE_ASKED_AGAIN{"useWordHint"};
+
 // Their answers bring a game to play, which whoever hears their late answers starts.
 const std::set<std::string_view, std::less<>> HANDS_OVER_A_GAME{"joinMatch", "acknowledgeInvitation", "startBonusGame"};
 
@@ -103,6 +107,13 @@ std::vector<std::string> all() {
     return texts();
 }
 
+bool isAnyKeptFor(std::string_view command) {
+    return std::ranges::any_of(texts(), [&](const std::string& text) {
+        const JSON request(text, false);
+        return request.getValue("command", "") == command && request.getValue("playerId", "") == PlayerData::playerId;
+    });
+}
+
 std::optional<Dictionary> keptArgs(std::string_view command, std::string_view member, std::string_view value) {
     for (const std::string& text : texts()) {
         const JSON request(text, false);
@@ -147,7 +158,9 @@ bool takeLateAnswer(const std::string& data, const JSON& reply, bool success) {
 
 void send(const std::function<bool(const JSON& request)>& isWanted) {
     for (const std::string& data : all()) {
-        if (!APIManager::isAwaitingReply(data) && isWanted(JSON(data, false))) {
+        const JSON request(data, false);
+        if (!APIManager::isAwaitingReply(data) && !WAITS_TO_BE_ASKED_AGAIN.contains(request.getValue("command", "")) &&
+            isWanted(request)) {
             APIManager::callWithRawData(data, {UNOWNED, takeLateAnswer});
         }
     }

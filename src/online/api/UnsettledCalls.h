@@ -25,6 +25,8 @@ void forget(const std::string& data);
 // The kept text that asks for just what `data` asks, or else `data`.
 std::string inPlaceOf(std::string data);
 std::vector<std::string> all();
+// Whether the current player has a kept request of this command.
+bool isAnyKeptFor(std::string_view command);
 // The arguments of the current player's kept request of this command whose `member` is `value`, such that calling it
 // with them sends that text.
 std::optional<Dictionary> keptArgs(std::string_view command, std::string_view member, std::string_view value);
@@ -35,7 +37,8 @@ void hearLateAnswers(std::string command, std::function<void(const JSON& reply)>
 // The same, for a handler that needs to know which text was answered.
 void hearLateAnswers(std::string command, std::function<void(const std::string& request, const JSON& reply)> handler);
 
-// Sends every kept text again, ahead of whatever is sent after this; an answer that still goes astray keeps it.
+// Sends every kept text again, ahead of whatever is sent after this; an answer that still goes astray keeps it. A spent
+// word hint is left for the player's next request for one, which it answers.
 void sendAll();
 // Sends the current player's kept texts again while the app is idle, so that a player who waits sees what the server
 // did: its balances, or the game that it opened.

@@ -103,6 +103,29 @@ TEST_F(WordHintsTest, AHintWhoseAnswersWereAllLostIsGivenForTheSameHintWhenAsked
     EXPECT_EQ(playerOnServer(PlayerData::playerId).getValue("hints", std::int64_t{0}), hints - 1);
 }
 
+// The game ends before the player asks again, and the app starts up and waits at the menu meanwhile: the hint that the
+// server spent, its last, is the one that the next game's first hint gives.
+TEST_F(WordHintsTest, AHintWhoseAnswersWereAllLostIsGivenForTheSameHintInTheNextGame) {
+    startOnline("OXQQQQQQ");
+    server().control("setPlayer", {{"playerId", PlayerData::playerId}, {"balances", Dictionary{{"hints", 1}}}});
+    spoil("useWordHint", "lost", 1 + APIManager::MAX_RESENDS);
+    allowWarning("useWordHint");
+    askForHint();
+    EXPECT_TRUE(shows("Couldn't reach the server"));
+    choose("text:OK");
+    choose("node:Menu Button");
+    choose("text:Abandon Game");
+    choose("text:Yes");
+    wait(APIManager::KEEP_ALIVE_SECONDS * 2);
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::hints), 0);
+
+    start("timed", "OXQQQQQQ");
+    askForHint();
+    EXPECT_THAT(dialogs(), ElementsAre("Word Hints Dialog"));
+    EXPECT_EQ(PlayerData::getBalance(PlayerStat::hints), 0);
+    EXPECT_EQ(playerOnServer(PlayerData::playerId).getValue("hints", std::int64_t{-1}), 0);
+}
+
 using WildTest = LettersTest;
 
 TEST_F(WildTest, IsSpentOnlyWhenAnOrdinaryTileChangesItsLetter) {
