@@ -107,6 +107,28 @@ TEST_F(LostAnswersTest, AMatchWhoseAnswersWereAllLostBeforeAKillStartsAfterTheRe
     expectOneMatch();
 }
 
+// The app is killed in the pause before it would have sent the request again, so nobody has told the player anything.
+TEST_F(LostAnswersTest, AMatchWhoseAnswerWasLostJustBeforeAKillStartsAfterTheRestart) {
+    signUp();
+    spoil("joinMatch", "lost");
+    allowWarning("joinMatch");
+    DriverProcess& earlier = launchProcess("main");
+    earlier.choose("text:PLAY");
+    earlier.choose("node:Word Count");
+    earlier.tap("node:Random Opponent");
+    // Frame by frame, until the server has carried it out.
+    for (int frame = 0; frame < 120 && requests("joinMatch").empty(); ++frame) {
+        earlier.run({"wait", "0.017"});
+    }
+    ASSERT_THAT(requests("joinMatch"), SizeIs(1));
+    earlier.kill();
+    launch();
+    settle();
+    ASSERT_TRUE(Game::isInProgress);
+    expectCoins(START_COINS - WAGER);
+    expectOneMatch();
+}
+
 TEST_F(LostAnswersTest, AChallengeAcceptedWhoseAnswersWereAllLostBeforeAKillStartsAfterTheRestart) {
     const std::string me = signUp();
     const std::string ada = makePlayer({{"name", "Ada"}, {"friendOf", me}});

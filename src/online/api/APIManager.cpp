@@ -146,7 +146,13 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
     const bool showsBanner = !isPoll && request.getValue("showConnectionIssues", true);
     ActiveCall call(command, data);
     // Only a command that may have reached the server may have been carried out, and is kept until the server says what
-    // became of it: not one that never went out, nor one of which nothing was written before it ended.
+    // became of it: not one that never went out, nor one of which nothing was written before it ended. It is kept from
+    // the start, so that a kill while it is on its way, or in a pause before it goes again, leaves it to the next
+    // start-up; and let go again once it is known never to have gone out, unless an earlier sending of it may have.
+    const bool wasKeptBefore = keepsIfUnsettled && UnsettledCalls::isKept(data);
+    if (keepsIfUnsettled) {
+        UnsettledCalls::keep(data);
+    }
     bool wasSent = false;
     for (int failures = 1; !call.isCancelled; ++failures) {
         resetKeepAliveTimer();
@@ -161,8 +167,8 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
             call.end();
             Log::error("Not connected to the internet. Check Wi-Fi connection.");
             // Before a resend, the first sending may have been carried out, and its outcome is as unknown as ever.
-            if (wasSent && keepsIfUnsettled) {
-                UnsettledCalls::keep(data);
+            if (keepsIfUnsettled && !wasSent && !wasKeptBefore) {
+                UnsettledCalls::forget(data);
             }
             callback(data, {}, false);
             co_return;
@@ -178,10 +184,8 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
             call.end();
             const Reply reply = readReply(*call.transport, request);
             call.transport.reset();
-            if (reply.wasRead) {
+            if (reply.wasRead || (keepsIfUnsettled && !wasSent && !wasKeptBefore)) {
                 UnsettledCalls::forget(data);
-            } else if (keepsIfUnsettled && wasSent) {
-                UnsettledCalls::keep(data);
             }
             finishCall(call, reply, callback);
             co_return;

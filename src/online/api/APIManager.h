@@ -24,7 +24,7 @@ public:
     static constexpr int KEEP_ALIVE_SECONDS = 30;
     static constexpr std::size_t MAX_REMEMBERED_RESPONSES = 100;
     // How often a request whose answer was empty or went astray is sent again at once, before the caller hears of a
-    // failure. A command that changes what a player owns is then kept in UnsettledCalls, and sent again later.
+    // failure. A command that changes what a player owns stays kept in UnsettledCalls, and is sent again later.
     static constexpr int MAX_RESENDS = 2;
 
     using EventHandler = std::function<void(const std::vector<JSON>& events)>;

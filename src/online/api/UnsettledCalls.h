@@ -1,6 +1,7 @@
-// The requests that may or may not have changed what a player owns: their answer went astray, so only the server knows
-// whether it carried them out. Each is kept, through a kill, until the server answers that very text, whose "callId"
-// finds its first answer there. A request that asks for the same again is sent as the kept text, so it is done once.
+// The requests that may or may not have changed what a player owns: their answer has yet to come, or went astray, so
+// only the server knows whether it carried them out. Each is kept, through a kill, until the server answers that very
+// text, whose "callId" finds its first answer there. A request that asks for the same again is sent as the kept text,
+// so it is done once.
 #pragma once
 
 #include "common/json/JSON.h"
