@@ -32,6 +32,7 @@
 #include "shell/menu/MainMenu.h"
 #include "shell/results/UnreportedResults.h"
 #include "social/inbox/InboxData.h"
+#include "social/profile/AvatarPickerDialog.h"
 #include "social/settings/RatingDialog.h"
 #include "social/settings/SettingsDialog.h"
 #include "wordguess/WordGuess.h"
@@ -79,6 +80,7 @@ void initServices() {
     LibraryViewUI::init();
     SettingsDialog::listenForLateDeletions();
     InboxData::listenForLateAnswers();
+    AvatarPickerDialog::listenForLatePurchases();
     RatingDialog::initPrefs();
 }
 

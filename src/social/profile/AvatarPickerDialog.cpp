@@ -4,6 +4,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/templates/Describe.h"
 #include "engine/ui/Toggle.h"
+#include "online/api/APIManager.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/player/Friend.h"
 #include "online/player/PlayerData.h"
 #include "online/store/IAP.h"
@@ -28,6 +30,14 @@ DESCRIBE(AvatarPickerDialog) {
 
 void AvatarPickerDialog::show(DialogCallback callback) {
     Dialog::addToQueue("Avatar Picker Dialog", {}, std::move(callback));
+}
+
+void AvatarPickerDialog::listenForLatePurchases() {
+    UnsettledCalls::hearLateAnswers(AVATAR.command, [](const std::string& request, const JSON& reply) {
+        if (reply.getValue("failedReason", "").empty()) {
+            PlayerData::ownedAvatars.insert(std::abs(APIManager::getRequestJSON(request).getValue("avatarIndex", 0)));
+        }
+    });
 }
 
 void AvatarPickerDialog::init() {

@@ -12,6 +12,9 @@ class Toggle;
 class AvatarPickerDialog : public DialogScript {
 public:
     static void show(DialogCallback callback);
+    // Once, at start-up: a purchase whose answer went astray, and which the app sends again by itself, is owned once
+    // that answer comes.
+    static void listenForLatePurchases();
 
     void flipToggled(bool isOn);
     void avatarClicked(int avatarIndex);

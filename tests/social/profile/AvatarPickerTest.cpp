@@ -1,4 +1,5 @@
 #include "engine/render/Image.h"
+#include "online/api/APIManager.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/Dialog.h"
 #include "support/ScenarioTest.h"
@@ -80,6 +81,23 @@ TEST_F(AvatarPickerTest, ABoughtAvatarLastsOverARestart) {
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), 0);
     EXPECT_FALSE(partOf("Avatar_012", "lock").isActive());
     EXPECT_TRUE(partOf("Avatar_011", "lock").isActive());
+}
+
+// The server carried out the purchase, and every reply to it was lost. The player waits, and the app asks again.
+TEST_F(AvatarPickerTest, AnAvatarWhosePurchaseWasSettledWhileThePlayerWaitedIsOwned) {
+    openPicker(PRICE);
+    spoil("buyAvatar", "lost", 1 + APIManager::MAX_RESENDS);
+    allowWarning("buyAvatar");
+    choose("node:Avatar_011");
+    choose("text:Yes");
+    choose("text:OK");
+    choose("node:Close Button");
+    ASSERT_TRUE(harness().stepUntil([] { return PlayerData::getBalance(PlayerStat::coins) == 0; }, 60));
+
+    EXPECT_TRUE(PlayerData::ownsAvatar(11));
+    choose("node:Player Avatar");
+    EXPECT_FALSE(partOf("Avatar_011", "lock").isActive());
+    EXPECT_EQ(countSent("buyAvatar"), 1u + APIManager::MAX_RESENDS + 1u);
 }
 
 TEST_F(AvatarPickerTest, APlayerShortOfCoinsIsSentToTheStore) {
