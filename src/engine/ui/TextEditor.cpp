@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <vector>
 
 namespace brackwell {
 
@@ -29,17 +30,46 @@ std::u32string decode(std::string_view utf8) {
     return result;
 }
 
-int nextBoundary(std::u32string_view characters, int position, bool isForward) {
+icu::BreakIterator& characterBreaks() {
     static const auto breaks = [] {
         UErrorCode status = U_ZERO_ERROR;
         return std::unique_ptr<icu::BreakIterator>(
             icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     }();
+    return *breaks;
+}
+
+int nextBoundary(std::u32string_view characters, int position, bool isForward) {
+    icu::BreakIterator& breaks = characterBreaks();
     const icu::UnicodeString text = toIcu(characters);
-    breaks->setText(text);
+    breaks.setText(text);
     const int unit = text.moveIndex32(0, position);
-    const int boundary = isForward ? breaks->following(unit) : breaks->preceding(unit);
+    const int boundary = isForward ? breaks.following(unit) : breaks.preceding(unit);
     return boundary == icu::BreakIterator::DONE ? position : text.countChar32(0, boundary);
+}
+
+// Each character as a reader sees it, with line breaks and tabs made spaces and other control characters dropped.
+std::vector<std::u32string> readerCharacters(std::string_view utf8) {
+    const auto text = icu::UnicodeString::fromUTF8(utf8);
+    icu::BreakIterator& breaks = characterBreaks();
+    breaks.setText(text);
+    std::vector<std::u32string> result;
+    for (int start = breaks.first(), end = breaks.next(); end != icu::BreakIterator::DONE;
+         start = end, end = breaks.next()) {
+        std::u32string character;
+        for (int i = start; i < end; i = text.moveIndex32(i, 1)) {
+            const UChar32 ch = text.char32At(i);
+            if (ch == U'\n' || ch == U'\t') {
+                character += U' ';
+            } else if (u_charType(ch) != U_CONTROL_CHAR) {
+                character += static_cast<char32_t>(ch);
+            }
+        }
+        if (!character.empty()) {
+            result.push_back(std::move(character));
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -51,8 +81,8 @@ std::string TextEditor::slice(int from, int to) const {
 
 void TextEditor::setText(std::string_view utf8) {
     characters = decode(utf8);
-    if (isFull()) {
-        characters.resize(characterLimit);
+    if (characterLimit > 0 && length() > characterLimit) {
+        characters.resize(boundaryBefore(characterLimit + 1));
     }
     moveTo(length(), false);
 }
@@ -81,21 +111,17 @@ void TextEditor::insert(std::string_view utf8, const InputValidator* validator) 
     TextEditor edited = *this;
     edited.eraseSelection();
     bool didAccept = false;
-    for (char32_t ch : decode(utf8)) {
-        if (ch == U'\n' || ch == U'\t') {
-            ch = U' ';
-        }
-        if (edited.isFull()) {
+    for (const std::u32string& character : readerCharacters(utf8)) {
+        if (characterLimit > 0 && edited.length() + std::ssize(character) > characterLimit) {
             break;
         }
-        if (u_charType(static_cast<UChar32>(ch)) == U_CONTROL_CHAR) {
-            continue;
-        }
-        if (validator) {
-            didAccept |= validator->Validate(edited.characters, edited.caretPosition, ch) != 0;
-        } else {
-            edited.characters.insert(edited.caretPosition++, 1, ch);
-            didAccept = true;
+        for (const char32_t ch : character) {
+            if (validator) {
+                didAccept |= validator->Validate(edited.characters, edited.caretPosition, ch) != 0;
+            } else {
+                edited.characters.insert(edited.caretPosition++, 1, ch);
+                didAccept = true;
+            }
         }
     }
     if (didAccept) {

@@ -12,7 +12,7 @@ class InputValidator;
 
 class TextEditor {
 public:
-    // In code points; 0 or less is no limit.
+    // In code points; 0 or less is no limit. A character that would cross it is left out whole.
     int characterLimit = 0;
 
     std::string text() const { return slice(0, length()); }
@@ -42,7 +42,6 @@ public:
     int boundaryAfter(int position) const;
 
 private:
-    bool isFull() const { return characterLimit > 0 && length() >= characterLimit; }
     void eraseSelection();
 
     std::u32string characters;

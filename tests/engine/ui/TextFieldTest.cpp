@@ -76,6 +76,28 @@ TEST_F(TextFieldTest, PasteIsCutToOneLineAndToTheLimit) {
     EXPECT_EQ(field->text(), "ab cdé");
 }
 
+// A character that doesn't fit whole is left out, never half kept: half a flag shows as a stray letter.
+TEST_F(TextFieldTest, LimitNeverCutsACharacterInTwo) {
+    const struct {
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"abcd\U0001F1EF\U0001F1F5", "abcd\U0001F1EF\U0001F1F5"},
+        {"abcde\U0001F1EF\U0001F1F5", "abcde"},
+        {"abc\U0001F468\u200D\U0001F469\u200D\U0001F467", "abc"},
+        {"abcde\u0301f", "abcde\u0301"},
+        {"abcdee\u0301", "abcde"},
+    };
+    open(R"(characterLimit="6")");
+    for (const auto& [typed, kept] : cases) {
+        key(Key::A, true);
+        type(typed);
+        EXPECT_EQ(field->text(), kept) << typed;
+        field->setText(typed);
+        EXPECT_EQ(field->text(), kept) << typed;
+    }
+}
+
 TEST_F(TextFieldTest, PasswordIsNeitherShownNorCopied) {
     open(R"(password="true")");
     type("pé");
