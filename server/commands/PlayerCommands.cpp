@@ -1,6 +1,6 @@
 // The player's own record: making and deleting it, its name, look and settings, and what coins and hints buy.
 #include "commands/Command.h"
-#include "common/json/NumberSyntax.h"
+#include "common/text/Text.h"
 #include "engine/core/Strings.h"
 #include "rules/Badges.h"
 #include "rules/Balances.h"
@@ -26,8 +26,9 @@ Dictionary deletePlayer(const Call& call) {
 
 Dictionary updatePlayerName(const Call& call) {
     const std::string typed = call.args.optionalText("name", MAX_TYPED_NAME_BYTES);
+    // Trimmed as the app trims the name that it shows its player, wide and no-break spaces too.
     call.db.run("UPDATE players SET name = ? WHERE id = ?",
-                {Strings::firstCharacters(NumberSyntax::trim(typed), MAX_NAME_CHARACTERS), call.playerId});
+                {Strings::firstCharacters(Common::trim(typed), MAX_NAME_CHARACTERS), call.playerId});
     return {};
 }
 

@@ -96,6 +96,18 @@ TEST_F(ServerApi, StartUpDescribesTheSystemAndFindsOrReplacesThePlayer) {
     EXPECT_TRUE(player.getValue("isColorBlind", false));
 }
 
+// The app shows its own name without the space around it, of any script; others must see the same name.
+TEST_F(ServerApi, ANameLosesTheSameSpaceAroundItAsTheAppTakesAway) {
+    for (const auto& [typed, kept] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"\u3000\u5C71\u7530\u3000", "\u5C71\u7530"},
+             {"\u00A0Ann\u2003\u2029", "Ann"},
+             {"\u3000\u3000\u3000", ""},
+         }) {
+        ok(ann, "updatePlayerName", {{"name", typed}});
+        EXPECT_EQ(describe(ann).getValue("displayData.name", ""), kept) << typed;
+    }
+}
+
 TEST_F(ServerApi, ANewerWordListIsSentAndHoldsEveryAnswerAndCheatWord) {
     setup.economy.wordsVersion = 2;
     EXPECT_FALSE(ok(ann, "startup", {{"wordsVersion", 2}}).hasKey("system.wordsZip"));
