@@ -4,6 +4,7 @@
 
 #include <hb.h>
 #include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -77,6 +78,54 @@ void chooseFonts(std::vector<Character>& characters, const ShapedText& shaped, T
             const bool wantsEmoji = u_hasBinaryProperty(character.code, UCHAR_EMOJI_PRESENTATION) ||
                                     (i + 1 < characters.size() && characters[i + 1].code == EMOJI_SELECTOR);
             character.font = &Font::covering(character.code, preferred, wantsEmoji);
+        }
+    }
+}
+
+bool isMark(const Character& character) {
+    return character.kind == TextCluster::Kind::TEXT && u_hasBinaryProperty(character.code, UCHAR_GRAPHEME_EXTEND);
+}
+
+bool drawsWhole(Font& font, std::span<const Character> letter) {
+    if (std::ranges::all_of(letter, [&](const Character& next) { return font.has(next.code); })) {
+        return true;
+    }
+    // The shaper puts a letter and its accents together where the face has the two as one.
+    icu::UnicodeString decomposed;
+    for (const Character& next : letter) {
+        decomposed.append(next.code);
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* composer = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) {
+        return false;
+    }
+    const icu::UnicodeString composed = composer->normalize(decomposed, status);
+    for (int32_t i = 0; U_SUCCESS(status) && i < composed.length(); i = composed.moveIndex32(i, 1)) {
+        if (!font.has(composed.char32At(i))) {
+            return false;
+        }
+    }
+    return U_SUCCESS(status);
+}
+
+// An accent goes with its letter's face, but where that face lacks it and has no letter with that accent on it, the
+// accent would be drawn as nothing: the letter and its accents are then all drawn from a face that has them.
+void keepAccentsDrawn(std::vector<Character>& characters) {
+    for (auto first = characters.begin(); first != characters.end();) {
+        const auto end = std::find_if_not(std::next(first), characters.end(), isMark);
+        const std::span<Character> letter(first, end);
+        first = end;
+        if (letter.size() == 1 || letter.front().kind != TextCluster::Kind::TEXT ||
+            drawsWhole(*letter.front().font, letter)) {
+            continue;
+        }
+        for (const Character& mark : letter.subspan(1)) {
+            Font& candidate = Font::covering(mark.code, *letter.front().font, false);
+            if (std::ranges::all_of(letter, [&](const Character& next) { return candidate.has(next.code); })) {
+                std::ranges::for_each(letter, [&](Character& next) { next.font = &candidate; });
+                break;
+            }
         }
     }
 }
@@ -217,6 +266,7 @@ ShapedText shapeText(std::string_view markup, Typeface typeface) {
     ShapedText shaped{.spans = RichText::parse(markup)};
     std::vector<Character> characters = decode(shaped);
     chooseFonts(characters, shaped, typeface);
+    keepAccentsDrawn(characters);
     keepWordsInOneFont(characters);
     markBreaksAndDirections(characters, shaped);
 

@@ -103,6 +103,25 @@ TEST(SystemFonts, DrawAJoinedWordFromOneFont) {
     }
 }
 
+// Names typed with separate accents: where our face has the accented letter whole it draws it, and where it lacks the
+// accent (a cedilla under an m, two dots over an n) the letter and its accents come from a face that has them all.
+TEST(SystemFonts, AnAccentOurFaceLacksIsDrawnWithItsLetterFromAnother) {
+    for (const Typeface typeface : {Typeface::BODY, Typeface::BOLD, Typeface::HEADING}) {
+        for (const char* name :
+             {"Zoe\u0308", "Ba\u030Aa\u030Ard", "m\u0327a\u0304jel", "Spin\u0308al", "Mo\u0323\u0300"}) {
+            const ShapedText shaped = shapeText(name, typeface);
+            for (const TextCluster& cluster : shaped.clusters) {
+                for (size_t i = 0; i < cluster.glyphCount; ++i) {
+                    EXPECT_NE(shaped.glyphs[cluster.firstGlyph + i].id, 0U)
+                        << name << " at byte " << cluster.byteOffset;
+                }
+            }
+        }
+        const ShapedText composed = shapeText("Zoe\u0308", typeface);
+        EXPECT_EQ(composed.clusters.back().font, composed.clusters.front().font) << "the face's own \u00EB";
+    }
+}
+
 TEST(SystemFonts, LinesAndClustersNeverStartInsideASyllable) {
     for (const char* text : {HINDI, THAI, "हिन्दी", "ที่นี่", "ॐ नमः"}) {
         const ShapedText shaped = shapeText(text, Typeface::BODY);
