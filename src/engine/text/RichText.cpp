@@ -1,13 +1,23 @@
 #include "engine/text/RichText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <ranges>
 
 namespace brackwell::RichText {
 namespace {
 
 constexpr std::string_view LESS_THAN_TAG = "lt";
+// The first and last of the controls of embeddings and overrides, their pop among them, and of isolates and theirs.
+// In UTF-8 each is three bytes that differ only in the last, so they sort as their code points do.
+constexpr std::array<std::string_view, 2> EMBEDDING_CONTROLS{"\u202A", "\u202E"};
+constexpr std::array<std::string_view, 2> ISOLATE_CONTROLS{"\u2066", "\u2069"};
+constexpr std::string_view POP_EMBEDDING = "\u202C";
+constexpr std::string_view POP_ISOLATE = "\u2069";
+constexpr char EMBEDDING = 'e';
+constexpr char ISOLATE = 'i';
 constexpr float MAX_LENGTH_NUMBER = 2000;
 
 std::optional<Length> parseLength(std::string_view text) {
@@ -156,11 +166,34 @@ std::vector<Span> parse(std::string_view markup) {
 
 std::string escape(std::string_view text) {
     std::string markup;
-    for (const char character : text) {
-        markup += character;
-        if (character == '<') {
-            markup.append(LESS_THAN_TAG).append(">");
+    // The embeddings and isolates of another direction that the text opens, innermost last. Each is closed where the
+    // text ends, so that a name can't turn around the words after it, and a close that matches none is left out.
+    std::string opened;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const std::string_view control = text.substr(at, 3);
+        const bool isEmbedding = control >= EMBEDDING_CONTROLS.front() && control <= EMBEDDING_CONTROLS.back();
+        const bool isIsolate = control >= ISOLATE_CONTROLS.front() && control <= ISOLATE_CONTROLS.back();
+        if (!isEmbedding && !isIsolate) {
+            markup += text[at];
+            if (text[at] == '<') {
+                markup.append(LESS_THAN_TAG).append(">");
+            }
+            continue;
         }
+        at += control.size() - 1;
+        if (control == POP_EMBEDDING || control == POP_ISOLATE) {
+            const size_t match = opened.rfind(control == POP_EMBEDDING ? EMBEDDING : ISOLATE);
+            if (match == std::string::npos || (control == POP_EMBEDDING && match + 1 != opened.size())) {
+                continue;
+            }
+            opened.resize(match);
+        } else {
+            opened += isEmbedding ? EMBEDDING : ISOLATE;
+        }
+        markup += control;
+    }
+    for (const char open : std::ranges::reverse_view(opened)) {
+        markup += open == EMBEDDING ? POP_EMBEDDING : POP_ISOLATE;
     }
     return markup;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextShaper.h"
 #include "support/EngineTest.h"
 
@@ -100,6 +101,23 @@ TEST(TextLayout, OtherScriptsAndEmojiComeFromFallbackFonts) {
     const TextLayout hebrew = set("אב");
     EXPECT_GT(hebrew.caretRect(0).x, hebrew.caretRect(2).x);
     EXPECT_EQ(set("a\xff\xc3").glyphs.size(), 3U);
+}
+
+// A name may open a right-to-left override or isolate and never close it, which would turn the game's own words after
+// it around: "Annrof gniksa si".
+TEST(TextLayout, DirectionsOpenedInEscapedTextEndWithIt) {
+    for (const char* name :
+         {"Ann\u202E", "\u202BAnn", "\u2067\u05E9\u05E8\u05D4", "\u202E\u2066Ann\u2069", "Ann\u202C\u2069"}) {
+        const std::string escaped = RichText::escape(name);
+        const TextLayout layout = set("<b>" + escaped + " is asking</b>");
+        const size_t is = escaped.size() + 1;
+        for (const TextLayout::Caret& caret : layout.carets) {
+            EXPECT_TRUE(caret.byteOffset >= is || caret.x <= layout.caretRect(is).x) << name;
+        }
+        EXPECT_LT(layout.caretRect(is).x, layout.caretRect(is + 1).x) << name;
+        EXPECT_LT(layout.caretRect(is + 1).x, layout.caretRect(is + 4).x) << name;
+    }
+    EXPECT_EQ(RichText::escape("\u05D0\u202B\u05D1\u202C"), "\u05D0\u202B\u05D1\u202C");
 }
 
 using LabelTest = EngineTest;
