@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "online/player/PlayerData.h"
 #include "online/signin/AppleSignInFunctions.h"
 #include "online/signin/FBFunctions.h"
@@ -42,7 +43,7 @@ void SocialButtons::setInstanceCurrentStatus() {
     setVisibility(qySignedInParent, QYSignInFunctions::isConnected);
     setVisibility(enterNameHint, isTutorialFinished && !hasName);
     if (QYSignInFunctions::isConnected && qySignedInLabel) {
-        qySignedInLabel->setLiteralText(fmt::format("Signed in as {0}", PlayerData::qyLoginName));
+        qySignedInLabel->setText(fmt::format("Signed in as {0}", RichText::escape(PlayerData::qyLoginName)));
     }
 }
 

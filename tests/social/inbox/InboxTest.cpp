@@ -1,3 +1,5 @@
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "game/Game.h"
 #include "harness/ScreenQueries.h"
 #include "online/api/APIManager.h"
@@ -135,6 +137,22 @@ TEST_F(InboxTest, EveryKindOfItemIsAnsweredByItsButton) {
     EXPECT_TRUE(shows("Your inbox is empty."));
     EXPECT_FALSE(Friend::currentPlayer->badges.empty());
     EXPECT_EQ(PlayerData::getBalance(PlayerStat::coins), serverCoins());
+}
+
+// A name that opens a right-to-left override without closing it must not turn the row's own words around.
+TEST_F(InboxTest, ASendersNameLeavesTheWordsAfterItReadingForwards) {
+    server().control("setPlayer", {{"playerId", ada}, {"name", "Ada\u202E"}});
+    adaSends("giftCurrency", {{"friendId", me}, {"amount", 500}});
+    adaAsksFor(2000);
+    openInbox();
+    for (const std::string words : {" sent a gift!", " is asking for"}) {
+        const auto labels = Scene::root().getComponentsInChildren<Label>();
+        const auto row = std::ranges::find_if(
+            labels, [&](Label* label) { return label->plainText().find(words) != std::string::npos; });
+        ASSERT_NE(row, labels.end()) << words;
+        const size_t start = (*row)->plainText().find(words);
+        EXPECT_LT((*row)->caretRect(start + 1).x, (*row)->caretRect(start + 2).x) << words;
+    }
 }
 
 TEST_F(InboxTest, AChallengeIsKeptOnNoAndStartsItsMatchOnAccept) {

@@ -3,6 +3,7 @@
 #include "common/text/Formatting.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 
 #include <fmt/core.h>
 
@@ -14,7 +15,7 @@ DESCRIBE(CurrencyGiftListItem) {
 
 void CurrencyGiftListItem::init(const InboxDataPtr& record) {
     InboxListItemBase::init(record);
-    mainLabel->setLiteralText(fmt::format("{0} sent a gift!", record->data.getValue("senderName", "")));
+    mainLabel->setText(fmt::format("{0} sent a gift!", RichText::escape(record->data.getValue("senderName", ""))));
     amountLabel->setText(Common::formatNumber(amountOf("amount")));
 }
 

@@ -3,6 +3,7 @@
 #include "common/text/Formatting.h"
 #include "engine/templates/Describe.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/AlertDialog.h"
 
@@ -19,7 +20,7 @@ void CurrencyRequestListItem::init(const InboxDataPtr& record) {
     InboxListItemBase::init(record);
     stat = currency();
     amount = amountOf("amount");
-    mainLabel->setLiteralText(fmt::format("{0} is asking for", record->data.getValue("senderName", "")));
+    mainLabel->setText(fmt::format("{0} is asking for", RichText::escape(record->data.getValue("senderName", ""))));
     amountLabel->setText(Common::formatNumber(amount));
 }
 
