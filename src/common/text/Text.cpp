@@ -68,12 +68,18 @@ std::string toUpper(std::string_view text) {
 
 std::string trim(std::string_view text) {
     const icu::UnicodeString units = toIcuText(text);
+    // Space, and the invisible marks (zero-width spaces and joiners, direction marks) that would leave a name of
+    // nothing that can be seen. Half of a surrogate pair is neither, so the tags that end a flag are kept.
+    const auto isBlank = [](UChar unit) {
+        return u_isUWhiteSpace(unit) ||
+               (u_charType(unit) == U_FORMAT_CHAR && u_hasBinaryProperty(unit, UCHAR_DEFAULT_IGNORABLE_CODE_POINT));
+    };
     int start = 0;
     int end = units.length();
-    while (start < end && u_isUWhiteSpace(units[start])) {
+    while (start < end && isBlank(units[start])) {
         ++start;
     }
-    while (start < end && u_isUWhiteSpace(units[end - 1])) {
+    while (start < end && isBlank(units[end - 1])) {
         --end;
     }
     return toUtf8(units.tempSubStringBetween(start, end));

@@ -16,7 +16,7 @@ enum class SplitOption { NONE, REMOVE_EMPTY_ENTRIES };
 // The same in every culture, so they are safe for keys and game words.
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
-// Without the white space at either end.
+// Without the white space, or the invisible format characters, at either end.
 std::string trim(std::string_view text);
 int characterCount(std::string_view text);
 

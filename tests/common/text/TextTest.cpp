@@ -16,19 +16,23 @@ using namespace Common;
 
 TEST(Text, WorksOnCharactersRatherThanBytes) {
     Culture::setCurrent("en_US");
-    const std::pair<std::string, const char*> cases[] = {{titleCase("mary élise SMITH"), "Mary Élise Smith"},
-                                                         {capitalizeString("éCOLE x"), "ÉCOLE x"},
-                                                         {capitalizeString(""), ""},
-                                                         {stringRight("a😀é", 2), "😀é"},
-                                                         {stringRight("hello", 9), "hello"},
-                                                         {replaceCharacter("😀éb", 1, "ü"), "😀üb"},
-                                                         {replaceCharacter("abc", 1, "xy"), "abc"},
-                                                         {trim("\u00a0 a b\n"), "a b"},
-                                                         {spaceOutWords("F12"), "F 1 2"},
-                                                         {getKeyDisplayString(Key::LEFT), "Left Arrow"},
-                                                         {getKeyDisplayString(Key::W), "W"},
-                                                         {filenameSafe(R"(a<>:"/\|?*.b)"), "a__,'--___.b"},
-                                                         {directorySafe("../x"), "-x"}};
+    const std::pair<std::string, const char*> cases[] = {
+        {titleCase("mary élise SMITH"), "Mary Élise Smith"},
+        {capitalizeString("éCOLE x"), "ÉCOLE x"},
+        {capitalizeString(""), ""},
+        {stringRight("a😀é", 2), "😀é"},
+        {stringRight("hello", 9), "hello"},
+        {replaceCharacter("😀éb", 1, "ü"), "😀üb"},
+        {replaceCharacter("abc", 1, "xy"), "abc"},
+        {trim("\u00a0 a b\n"), "a b"},
+        {trim("\u200B\uFEFFa\u200D\u2060"), "a"},
+        {trim("\u2764\uFE0F"), "\u2764\uFE0F"},
+        {trim("\U0001F3F4\U000E0067\U000E007F"), "\U0001F3F4\U000E0067\U000E007F"},
+        {spaceOutWords("F12"), "F 1 2"},
+        {getKeyDisplayString(Key::LEFT), "Left Arrow"},
+        {getKeyDisplayString(Key::W), "W"},
+        {filenameSafe(R"(a<>:"/\|?*.b)"), "a__,'--___.b"},
+        {directorySafe("../x"), "-x"}};
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(text, expected);
     }
