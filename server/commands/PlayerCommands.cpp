@@ -24,11 +24,25 @@ Dictionary deletePlayer(const Call& call) {
     return {};
 }
 
+// As the app's text field takes a paste: a line break or tab is a space, and any other control character is dropped.
+// Other players' lists give a name one line.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    for (const char byte : text) {
+        if (byte == '\n' || byte == '\t') {
+            line += ' ';
+        } else if (static_cast<unsigned char>(byte) >= ' ' && byte != '\x7F') {
+            line += byte;
+        }
+    }
+    return line;
+}
+
 Dictionary updatePlayerName(const Call& call) {
     const std::string typed = call.args.optionalText("name", MAX_TYPED_NAME_BYTES);
     // Trimmed as the app trims the name that it shows its player, wide and no-break spaces too.
     call.db.run("UPDATE players SET name = ? WHERE id = ?",
-                {Strings::firstCharacters(Common::trim(typed), MAX_NAME_CHARACTERS), call.playerId});
+                {Strings::firstCharacters(Common::trim(oneLine(typed)), MAX_NAME_CHARACTERS), call.playerId});
     return {};
 }
 

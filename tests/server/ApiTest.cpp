@@ -96,13 +96,15 @@ TEST_F(ServerApi, StartUpDescribesTheSystemAndFindsOrReplacesThePlayer) {
     EXPECT_TRUE(player.getValue("isColorBlind", false));
 }
 
-// The app shows its own name without the space, or invisible characters, around it; others must see the same name.
-TEST_F(ServerApi, ANameLosesTheSameSpaceAroundItAsTheAppTakesAway) {
+// A name is kept as the app's field would take it and shows it, on one line, without the space or invisible
+// characters around it: others must see the same name.
+TEST_F(ServerApi, ANameIsKeptAsTheAppsFieldWouldHaveShownIt) {
     for (const auto& [typed, kept] : std::initializer_list<std::pair<std::string, std::string>>{
              {"\u3000\u5C71\u7530\u3000", "\u5C71\u7530"},
              {"\u00A0Ann\u2003\u2029", "Ann"},
              {"\u3000\u3000\u3000", ""},
              {"\u200B\u200B", ""},
+             {"\nA\nB\tC\r\nD\x01\x7F", "A B C D"},
          }) {
         ok(ann, "updatePlayerName", {{"name", typed}});
         EXPECT_EQ(describe(ann).getValue("displayData.name", ""), kept) << typed;
