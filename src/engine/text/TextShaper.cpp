@@ -86,8 +86,15 @@ bool isMark(const Character& character) {
     return character.kind == TextCluster::Kind::TEXT && u_hasBinaryProperty(character.code, UCHAR_GRAPHEME_EXTEND);
 }
 
+// A variation selector has no glyph of its own: it only picks among the letter's.
+bool hasAllOf(Font& font, std::span<const Character> letter) {
+    return std::ranges::all_of(letter, [&](const Character& next) {
+        return u_hasBinaryProperty(next.code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || font.has(next.code);
+    });
+}
+
 bool drawsWhole(Font& font, std::span<const Character> letter) {
-    if (std::ranges::all_of(letter, [&](const Character& next) { return font.has(next.code); })) {
+    if (hasAllOf(font, letter)) {
         return true;
     }
     // The shaper puts a letter and its accents together where the face has the two as one.
@@ -122,7 +129,7 @@ void keepAccentsDrawn(std::vector<Character>& characters) {
         }
         for (const Character& mark : letter.subspan(1)) {
             Font& candidate = Font::covering(mark.code, *letter.front().font, false);
-            if (std::ranges::all_of(letter, [&](const Character& next) { return candidate.has(next.code); })) {
+            if (hasAllOf(candidate, letter)) {
                 std::ranges::for_each(letter, [&](Character& next) { next.font = &candidate; });
                 break;
             }

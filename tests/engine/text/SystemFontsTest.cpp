@@ -119,6 +119,9 @@ TEST(SystemFonts, AnAccentOurFaceLacksIsDrawnWithItsLetterFromAnother) {
         }
         const ShapedText composed = shapeText("Zoe\u0308", typeface);
         EXPECT_EQ(composed.clusters.back().font, composed.clusters.front().font) << "the face's own \u00EB";
+        for (const char* emoji : {"#\uFE0F\u20E3", "\u2764\uFE0F", "\U0001F44D\U0001F3FD"}) {
+            EXPECT_TRUE(shapeText(emoji, typeface).clusters.front().font->isEmoji()) << emoji;
+        }
     }
 }
 
