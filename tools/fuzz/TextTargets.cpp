@@ -59,7 +59,12 @@ class RichTextTarget : public FuzzTarget {
         };
         const std::string escaped = RichText::escape(input);
         require(std::ranges::all_of(RichText::parse(escaped), isUnstyled), "escaped text is never markup");
-        require(RichText::plainText(escaped) == input, "escaped text shows as it stands");
+        const std::string shown = RichText::plainText(escaped);
+        require(shown.starts_with(input), "escaped text shows as it stands");
+        for (size_t end = input.size(); end < shown.size(); end += 3) {
+            const std::string_view closing = std::string_view(shown).substr(end, 3);
+            require(closing == "\u202C" || closing == "\u2069", "escaped text only closes the directions it opened");
+        }
         harness.takeWarnings();
     }
 

@@ -167,30 +167,25 @@ std::vector<Span> parse(std::string_view markup) {
 std::string escape(std::string_view text) {
     std::string markup;
     // The embeddings and isolates of another direction that the text opens, innermost last. Each is closed where the
-    // text ends, so that a name can't turn around the words after it, and a close that matches none is left out.
+    // text ends, so that a name can't turn around the words after it.
     std::string opened;
     for (size_t at = 0; at < text.size(); ++at) {
         const std::string_view control = text.substr(at, 3);
         const bool isEmbedding = control >= EMBEDDING_CONTROLS.front() && control <= EMBEDDING_CONTROLS.back();
         const bool isIsolate = control >= ISOLATE_CONTROLS.front() && control <= ISOLATE_CONTROLS.back();
-        if (!isEmbedding && !isIsolate) {
-            markup += text[at];
-            if (text[at] == '<') {
-                markup.append(LESS_THAN_TAG).append(">");
+        if (control == POP_EMBEDDING) {
+            if (opened.ends_with(EMBEDDING)) {
+                opened.pop_back();
             }
-            continue;
-        }
-        at += control.size() - 1;
-        if (control == POP_EMBEDDING || control == POP_ISOLATE) {
-            const size_t match = opened.rfind(control == POP_EMBEDDING ? EMBEDDING : ISOLATE);
-            if (match == std::string::npos || (control == POP_EMBEDDING && match + 1 != opened.size())) {
-                continue;
-            }
-            opened.resize(match);
-        } else {
+        } else if (control == POP_ISOLATE) {
+            opened.resize(std::min(opened.rfind(ISOLATE), opened.size()));
+        } else if (isEmbedding || isIsolate) {
             opened += isEmbedding ? EMBEDDING : ISOLATE;
         }
-        markup += control;
+        markup += text[at];
+        if (text[at] == '<') {
+            markup.append(LESS_THAN_TAG).append(">");
+        }
     }
     for (const char open : std::ranges::reverse_view(opened)) {
         markup += open == EMBEDDING ? POP_EMBEDDING : POP_ISOLATE;

@@ -40,7 +40,8 @@ struct Span {
 
 std::vector<Span> parse(std::string_view markup);
 
-// Markup that shows exactly `text`. Every name, chat line or other text from outside goes through this.
+// Markup that shows exactly `text`, and then closes any embedding, override or isolate of a direction that it left
+// open. Every name, chat line or other text from outside goes through this.
 std::string escape(std::string_view text);
 
 // What a reader sees, without tags and sprites.
