@@ -187,6 +187,20 @@ TEST_F(APIManagerTest, KeepsACommandThatChangesWhatIsOwnedUntilTheServerAnswersT
     EXPECT_EQ(Platform::preferences().getString(UnsettledCalls::PREFERENCE), "");
 }
 
+// Until its caller has been told that it failed, a request is no lost one to be asked after: the same again, asked
+// while it is on its way, is a second one, and is carried out as well.
+TEST_F(APIManagerTest, SendsTheSameAskedForWhileTheFirstIsOnItsWayAsASecondRequest) {
+    respondWith(R"("n":"1")");
+    respondWith(R"("n":"2")");
+    APIManager::call("addCurrency", listener(), {{"amount", 100}});
+    APIManager::call("addCurrency", listener(), {{"amount", 100}});
+    stepUntilNotBusy();
+    EXPECT_THAT(heard, UnorderedElementsAre("success 1", "success 2"));
+    ASSERT_THAT(server.requests(), SizeIs(2));
+    EXPECT_NE(server.requests()[0].body, server.requests()[1].body);
+    EXPECT_THAT(UnsettledCalls::all(), IsEmpty());
+}
+
 // The first sending may have been carried out: a network that goes before the resend settles nothing.
 TEST_F(APIManagerTest, KeepsACommandWhoseAnswerWentAstrayWhenTheNetworkGoesBeforeTheResend) {
     server.enqueue({"{}", 500});

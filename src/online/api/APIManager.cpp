@@ -67,6 +67,8 @@ struct APIManager::ActiveCall : Tracked {
     // None during the pause before a resend.
     std::optional<WWWWrapper> transport;
     bool isCancelled = false;
+    // Sent by its asker, who has been told nothing of it: no lost request that a second asking would settle.
+    bool isFirstSending = false;
 };
 
 void APIManager::awake() {
@@ -150,6 +152,7 @@ Task<> APIManager::makeAPICall(std::string data, APICallback callback, bool keep
     // the start, so that a kill while it is on its way, or in a pause before it goes again, leaves it to the next
     // start-up; and let go again once it is known never to have gone out, unless an earlier sending of it may have.
     const bool wasKeptBefore = keepsIfUnsettled && UnsettledCalls::isKept(data);
+    call.isFirstSending = keepsIfUnsettled && !wasKeptBefore;
     if (keepsIfUnsettled) {
         UnsettledCalls::keep(data);
     }
@@ -291,6 +294,11 @@ bool APIManager::isBusy() {
 
 bool APIManager::isAwaitingReply(std::string_view data) {
     return std::ranges::any_of(activeCalls, [data](const ActiveCall* call) { return call->data == data; });
+}
+
+bool APIManager::isOnItsFirstSending(std::string_view data) {
+    return std::ranges::any_of(activeCalls,
+                               [data](const ActiveCall* call) { return call->isFirstSending && call->data == data; });
 }
 
 Task<> APIManager::waitToFinish() {

@@ -52,6 +52,8 @@ public:
     static bool isBusy();
     // Whether this very request text has been sent and its callback is still to come, through any pauses.
     static bool isAwaitingReply(std::string_view data);
+    // Whether this text is on its first way out from the caller that asked for it, who has heard nothing yet.
+    static bool isOnItsFirstSending(std::string_view data);
     // Whether any callback is still to come, through any pauses.
     static bool isAwaitingAnyReply() { return !activeCalls.empty(); }
     static Task<> waitToFinish();

@@ -99,7 +99,10 @@ std::string inPlaceOf(std::string data) {
         return data;
     }
     const std::string asked = askedFor(data);
-    const auto kept = std::ranges::find_if(texts(), [&](const std::string& text) { return askedFor(text) == asked; });
+    // One still on its first way out has told its asker nothing, who asks for a second when asking again.
+    const auto kept = std::ranges::find_if(texts(), [&](const std::string& text) {
+        return askedFor(text) == asked && !APIManager::isOnItsFirstSending(text);
+    });
     return kept == texts().end() ? data : *kept;
 }
 
