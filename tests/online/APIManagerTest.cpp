@@ -192,8 +192,10 @@ TEST_F(APIManagerTest, KeepsACommandThatChangesWhatIsOwnedUntilTheServerAnswersT
 TEST_F(APIManagerTest, SendsTheSameAskedForWhileTheFirstIsOnItsWayAsASecondRequest) {
     respondWith(R"("n":"1")");
     respondWith(R"("n":"2")");
-    APIManager::call("addCurrency", listener(), {{"amount", 100}});
-    APIManager::call("addCurrency", listener(), {{"amount", 100}});
+    APIManager::call("addCurrency", listener(), {{"amount", "100"}});
+    EXPECT_FALSE(UnsettledCalls::isAnyKeptFor("addCurrency"));
+    EXPECT_EQ(UnsettledCalls::keptArgs("addCurrency", "amount", "100"), std::nullopt);
+    APIManager::call("addCurrency", listener(), {{"amount", "100"}});
     stepUntilNotBusy();
     EXPECT_THAT(heard, UnorderedElementsAre("success 1", "success 2"));
     ASSERT_THAT(server.requests(), SizeIs(2));

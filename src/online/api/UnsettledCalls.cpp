@@ -71,6 +71,17 @@ std::string askedFor(std::string_view data) {
     return JSON::createJsonString(members);
 }
 
+// Whether the player has been told of a failure whose outcome is unknown, or the app has since gone: not a text whose
+// first sending is still under way. Only such a one is what the player asks after when asking for the same again, and
+// until its asker has heard of it, a request asked again is a second one.
+bool isLeftUnsettled(const std::string& text) {
+    return !APIManager::isOnItsFirstSending(text);
+}
+
+bool isCurrentPlayers(const JSON& request, std::string_view command) {
+    return request.getValue("command", "") == command && request.getValue("playerId", "") == PlayerData::playerId;
+}
+
 } // namespace
 
 bool isKeptFor(std::string_view command) {
@@ -99,10 +110,8 @@ std::string inPlaceOf(std::string data) {
         return data;
     }
     const std::string asked = askedFor(data);
-    // One still on its first way out has told its asker nothing, who asks for a second when asking again.
-    const auto kept = std::ranges::find_if(texts(), [&](const std::string& text) {
-        return askedFor(text) == asked && !APIManager::isOnItsFirstSending(text);
-    });
+    const auto kept = std::ranges::find_if(
+        texts(), [&](const std::string& text) { return isLeftUnsettled(text) && askedFor(text) == asked; });
     return kept == texts().end() ? data : *kept;
 }
 
@@ -112,16 +121,14 @@ std::vector<std::string> all() {
 
 bool isAnyKeptFor(std::string_view command) {
     return std::ranges::any_of(texts(), [&](const std::string& text) {
-        const JSON request(text, false);
-        return request.getValue("command", "") == command && request.getValue("playerId", "") == PlayerData::playerId;
+        return isLeftUnsettled(text) && isCurrentPlayers(JSON(text, false), command);
     });
 }
 
 std::optional<Dictionary> keptArgs(std::string_view command, std::string_view member, std::string_view value) {
     for (const std::string& text : texts()) {
         const JSON request(text, false);
-        if (request.getValue("command", "") == command && request.getValue("playerId", "") == PlayerData::playerId &&
-            request.getValue(member, "") == value) {
+        if (isLeftUnsettled(text) && isCurrentPlayers(request, command) && request.getValue(member, "") == value) {
             Dictionary args = request.getStringObjectDict();
             args.erase("callId");
             return args;

@@ -23,8 +23,8 @@ void keep(const std::string& data);
 bool isKept(const std::string& data);
 // Once the server has answered it, in any way.
 void forget(const std::string& data);
-// The kept text that asks for just what `data` asks, or else `data`. A text whose first sending is still under way is
-// not taken: its asker has been told nothing, and asking again is asking for another.
+// The kept text that asks for just what `data` asks, or else `data`. Here and below, a text whose first sending is
+// still under way is passed over: its asker has been told nothing, and asking again is asking for another.
 std::string inPlaceOf(std::string data);
 std::vector<std::string> all();
 // Whether the current player has a kept request of this command.
