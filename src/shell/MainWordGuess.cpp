@@ -2,6 +2,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/text/RichText.h"
 #include "online/api/APIManager.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/player/NumberTier.h"
 #include "online/player/PlayerData.h"
 #include "presentation/dialogs/AlertDialog.h"
@@ -57,7 +58,7 @@ Task<> Main::startWordGuessOnServer(bool showLoading) {
     APIManager::call("startBonusGame", &startBonusGameCallback, std::move(request));
 }
 
-bool Main::startBonusGameCallback(const std::string& /*request*/, const JSON& reply, bool success) {
+bool Main::startBonusGameCallback(const std::string& request, const JSON& reply, bool success) {
     Loading::hide();
     if (!success || !reply) {
         AlertDialog::showAlert("Failed to start game.\nUnexpected error.", "Error",
@@ -78,6 +79,8 @@ bool Main::startBonusGameCallback(const std::string& /*request*/, const JSON& re
         closeWordGuess();
         return true;
     }
+    // Until the game has a snapshot, a kill would lose a game paid for.
+    UnsettledCalls::keepUntilStored(request, reply.getValue("id", ""));
     instantiateWordGuess().startGame(reply, {}, false);
     return true;
 }

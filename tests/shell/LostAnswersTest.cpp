@@ -1,5 +1,7 @@
 #include "game/Game.h"
+#include "game/flow/SavedGame.h"
 #include "online/api/APIManager.h"
+#include "online/api/UnsettledCalls.h"
 #include "online/player/PlayerData.h"
 #include "social/inbox/InboxData.h"
 #include "support/ShellTest.h"
@@ -127,6 +129,29 @@ TEST_F(LostAnswersTest, AMatchWhoseAnswerWasLostJustBeforeAKillStartsAfterTheRes
     ASSERT_TRUE(Game::isInProgress);
     expectCoins(START_COINS - WAGER);
     expectOneMatch();
+}
+
+// The answer came, and the app is killed while the game is being set up, before it has a snapshot of its own.
+TEST_F(LostAnswersTest, AMatchWhoseAnswerCameJustBeforeAKillStartsAfterTheRestart) {
+    signUp();
+    DriverProcess& earlier = launchProcess("main");
+    earlier.choose("text:PLAY");
+    earlier.choose("node:Word Count");
+    earlier.tap("node:Random Opponent");
+    bool isSettingUp = false;
+    for (int frame = 0; frame < 300 && !isSettingUp && !earlier.pref(SavedGame::PREFERENCE); ++frame) {
+        earlier.run({"wait", "0.017"});
+        isSettingUp = earlier.run({"state"}).hasKey("board") && !earlier.pref(SavedGame::PREFERENCE);
+    }
+    ASSERT_TRUE(isSettingUp);
+    earlier.kill();
+    launch();
+    settle();
+    ASSERT_TRUE(Game::isInProgress);
+    expectCoins(START_COINS - WAGER);
+    expectOneMatch();
+    playToTheEnd();
+    EXPECT_EQ(pref(UnsettledCalls::PREFERENCE), std::nullopt);
 }
 
 TEST_F(LostAnswersTest, AChallengeAcceptedWhoseAnswersWereAllLostBeforeAKillStartsAfterTheRestart) {

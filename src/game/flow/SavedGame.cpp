@@ -1,6 +1,7 @@
 #include "game/flow/SavedGame.h"
 
 #include "common/json/JSON.h"
+#include "online/api/UnsettledCalls.h"
 #include "platform/Platform.h"
 #include "presentation/dialogs/AlertDialog.h"
 #include "shell/Main.h"
@@ -13,6 +14,9 @@ void SavedGame::store(const Dictionary& snapshot) {
     Preferences& preferences = Platform::preferences();
     preferences.setString(PREFERENCE, JSON::createJsonString(snapshot));
     preferences.save();
+    for (const char* key : {"matchId", "gameId"}) {
+        UnsettledCalls::gameStored(DictionaryExt::getValueWithDefault(snapshot, key, std::string()));
+    }
 }
 
 bool SavedGame::isOfKnownType(const JSON& snapshot) {

@@ -42,6 +42,8 @@ const std::set<std::string_view, std::less<>> WAITS_TO_BE_ASKED_AGAIN{"useWordHi
 const std::set<std::string_view, std::less<>> HANDS_OVER_A_GAME{"joinMatch", "acknowledgeInvitation", "startBonusGame"};
 
 std::optional<std::vector<std::string>> loaded;
+// By the game that each gave, the requests whose game is being set up.
+std::map<std::string, std::string, std::less<>> givingGames;
 std::map<std::string, std::function<void(const std::string& request, const JSON& reply)>, std::less<>> lateListeners;
 
 std::vector<std::string>& texts() {
@@ -135,6 +137,20 @@ std::optional<Dictionary> keptArgs(std::string_view command, std::string_view me
         }
     }
     return std::nullopt;
+}
+
+void keepUntilStored(const std::string& request, std::string gameId) {
+    if (!gameId.empty() && isKeptFor(JSON(request, false).getValue("command", ""))) {
+        keep(request);
+        givingGames[std::move(gameId)] = request;
+    }
+}
+
+void gameStored(const std::string& gameId) {
+    if (const auto found = givingGames.find(gameId); found != givingGames.end()) {
+        forget(found->second);
+        givingGames.erase(found);
+    }
 }
 
 void hearLateAnswers(std::string command, std::function<void(const JSON& reply)> handler) {

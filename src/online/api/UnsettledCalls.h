@@ -33,6 +33,12 @@ bool isAnyKeptFor(std::string_view command);
 // with them sends that text.
 std::optional<Dictionary> keptArgs(std::string_view command, std::string_view member, std::string_view value);
 
+// Keeps a request whose answer gave a game until that game is on the device, its snapshot or its result stored: a kill
+// while the game is being set up leaves the request to be sent again, and its answer then starts the game.
+void keepUntilStored(const std::string& request, std::string gameId);
+// The game's snapshot or result has been stored, and the request that gave it is settled.
+void gameStored(const std::string& gameId);
+
 // Hears the answers to the kept texts of a command that are sent again here, when whoever first sent them has gone.
 // The current player's answers only; the balances of one that hands over no game are taken before.
 void hearLateAnswers(std::string command, std::function<void(const JSON& reply)> handler);

@@ -172,6 +172,8 @@ bool MainMenu::joinMatchCallback(const std::string& request, const JSON& reply, 
         return true;
     }
     IngameMenuDialog::getPlayerScoresCallback(request, reply, success);
+    // Read, its answer is no longer kept: until the game has a snapshot, a kill would lose a match paid for.
+    UnsettledCalls::keepUntilStored(request, matchId);
     Main::startNewGame(gameType, matchId, seed, 0, asked.getValue("isRematch", false));
     return true;
 }

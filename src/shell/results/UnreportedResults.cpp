@@ -2,6 +2,7 @@
 
 #include "online/api/APIManager.h"
 #include "online/api/RetryPause.h"
+#include "online/api/UnsettledCalls.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ void UnreportedResults::add(const std::string& retryId, std::string requestData)
     std::erase_if(entries, [&](const Entry& entry) { return entry.retryId == retryId; });
     entries.push_back({retryId, std::move(requestData)});
     save();
+    UnsettledCalls::gameStored(retryId);
 }
 
 void UnreportedResults::remove(const std::string& retryId) {
