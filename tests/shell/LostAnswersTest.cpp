@@ -209,6 +209,7 @@ TEST_F(LostAnswersTest, AWageredWordGuessWhoseAnswersWereAllLostBeforeAKillStart
     EXPECT_GT(PlayerData::getBalance(PlayerStat::coins), coins - WAGER);
     expectCoins(PlayerData::getBalance(PlayerStat::coins));
     EXPECT_THAT(server().control("query", {{"sql", "SELECT * FROM word_guess_games"}}).getJsonArray("rows"), SizeIs(2));
+    EXPECT_EQ(pref(UnsettledCalls::PREFERENCE), std::nullopt);
 }
 
 } // namespace
