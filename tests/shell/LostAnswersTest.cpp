@@ -47,6 +47,9 @@ protected:
         DriverProcess& earlier = launchProcess("main");
         askForGame(earlier);
         ASSERT_TRUE(earlier.shows(failure));
+        restartAfterKilling(earlier);
+    }
+    void restartAfterKilling(DriverProcess& earlier) {
         earlier.kill();
         launch();
         settle();
@@ -71,6 +74,13 @@ protected:
     void expectOneMatch() {
         EXPECT_THAT(server().control("query", {{"sql", "SELECT * FROM games"}}).getJsonArray("rows"), SizeIs(1));
     }
+
+    // The match that the server opened goes on, paid for once.
+    void expectTheMatchGoesOn() {
+        ASSERT_TRUE(Game::isInProgress);
+        expectCoins(START_COINS - WAGER);
+        expectOneMatch();
+    }
 };
 
 TEST_F(LostAnswersTest, AMatchWhoseAnswerWasLostOnceStartsAtOnce) {
@@ -78,9 +88,7 @@ TEST_F(LostAnswersTest, AMatchWhoseAnswerWasLostOnceStartsAtOnce) {
     spoil("joinMatch", "lost");
     allowWarning("joinMatch");
     askForMatch();
-    ASSERT_TRUE(Game::isInProgress);
-    expectCoins(START_COINS - WAGER);
-    expectOneMatch();
+    ASSERT_NO_FATAL_FAILURE(expectTheMatchGoesOn());
 }
 
 TEST_F(LostAnswersTest, AMatchWhoseAnswersWereAllLostIsToldThenStartsOnceTheAlertIsGone) {
@@ -89,9 +97,7 @@ TEST_F(LostAnswersTest, AMatchWhoseAnswersWereAllLostIsToldThenStartsOnceTheAler
     askForMatch();
     EXPECT_TRUE(shows("Failed to join match.\nUnexpected error."));
     choose("text:OK");
-    ASSERT_TRUE(Game::isInProgress);
-    expectCoins(START_COINS - WAGER);
-    expectOneMatch();
+    ASSERT_NO_FATAL_FAILURE(expectTheMatchGoesOn());
 }
 
 TEST_F(LostAnswersTest, AMatchWhoseAnswersWereAllLostBeforeAKillStartsAfterTheRestartAndIsPlayedToItsEnd) {
@@ -101,9 +107,7 @@ TEST_F(LostAnswersTest, AMatchWhoseAnswersWereAllLostBeforeAKillStartsAfterTheRe
         app.choose("node:Word Count");
         app.choose("node:Random Opponent");
     });
-    ASSERT_TRUE(Game::isInProgress);
-    expectCoins(START_COINS - WAGER);
-    expectOneMatch();
+    ASSERT_NO_FATAL_FAILURE(expectTheMatchGoesOn());
     playToTheEnd();
     expectCoins(START_COINS - WAGER);
     expectOneMatch();
@@ -123,12 +127,8 @@ TEST_F(LostAnswersTest, AMatchWhoseAnswerWasLostJustBeforeAKillStartsAfterTheRes
         earlier.run({"wait", "0.017"});
     }
     ASSERT_THAT(requests("joinMatch"), SizeIs(1));
-    earlier.kill();
-    launch();
-    settle();
-    ASSERT_TRUE(Game::isInProgress);
-    expectCoins(START_COINS - WAGER);
-    expectOneMatch();
+    restartAfterKilling(earlier);
+    ASSERT_NO_FATAL_FAILURE(expectTheMatchGoesOn());
 }
 
 // The answer came, and the app is killed while the game is being set up, before it has a snapshot of its own.
@@ -144,12 +144,8 @@ TEST_F(LostAnswersTest, AMatchWhoseAnswerCameJustBeforeAKillStartsAfterTheRestar
         isSettingUp = earlier.run({"state"}).hasKey("board") && !earlier.pref(SavedGame::PREFERENCE);
     }
     ASSERT_TRUE(isSettingUp);
-    earlier.kill();
-    launch();
-    settle();
-    ASSERT_TRUE(Game::isInProgress);
-    expectCoins(START_COINS - WAGER);
-    expectOneMatch();
+    restartAfterKilling(earlier);
+    ASSERT_NO_FATAL_FAILURE(expectTheMatchGoesOn());
     playToTheEnd();
     EXPECT_EQ(pref(UnsettledCalls::PREFERENCE), std::nullopt);
 }
